@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/content/ComponentTypes.h"
+
+namespace App {
+
+/// Every component that content may name.
+Engine::ComponentTypes ComponentTable();
+
+}  // namespace App

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+/// A stream of random numbers that is the same on every machine for one seed.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint64_t seed) : state(seed) {}
+
+    std::uint64_t Next();
+    /// From 0 to 1, both included.
+    float Value();
+    /// Includes `max`.
+    float Range(float min, float max);
+    /// Excludes `max`; gives `min` when the range is empty.
+    int Range(int min, int max);
+
+private:
+    std::uint64_t state;
+};
+
+/// The run's own stream, for whatever decides the game. What is only for show draws from `Cosmetic`, so that a new
+/// effect does not change anybody's loot.
+namespace Random {
+
+float Value();
+float Range(float min, float max);
+int Range(int min, int max);
+RandomSource& Cosmetic();
+
+}  // namespace Random
+}  // namespace Engine
