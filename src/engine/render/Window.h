@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Image;
+struct DrawList;
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool software = false;  ///< Draws on the processor even where OpenGL is at hand.
+};
+
+/// A resizable window that shows draw lists: through OpenGL where there is one, else through the Rasterizer.
+/// Its events arrive in SDL's queue, which the input code reads.
+class Window {
+public:
+    /// Throws std::runtime_error, with one line for the player, when there is no display.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// In pixels.
+    int Width() const;
+    int Height() const;
+    bool IsAccelerated() const;
+
+    /// Shows the list. `copy`, if given, receives the picture as the window drew it.
+    void Present(const DrawList& list, Image* copy = nullptr);
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native;
+};
+
+}  // namespace Engine
