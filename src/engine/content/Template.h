@@ -15,7 +15,7 @@ class Template {
 public:
     Template() = default;
     /// `path` is relative to `content/templates/`, such as "UI/Kit/Panel".
-    static Template Load(std::string_view path);
+    static Template Load(std::string_view path, const Node* namedAt = nullptr);
     static bool Exists(std::string_view path);
     static Template FromContent(const Node& node);
 
@@ -36,8 +36,9 @@ public:
     friend auto operator<=>(const Template&, const Template&) = default;
 
 private:
-    friend class ObjectBuilder;
     struct Data;
+
+    std::unique_ptr<SceneObject> Build() const;
 
     std::shared_ptr<const Data> data;
 };

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace Engine {
 
 /// A stream of random numbers that is the same on every machine for one seed.
 class RandomSource {
 public:
-    explicit RandomSource(std::uint64_t seed) : state(seed) {}
+    explicit RandomSource(std::uint64_t seed) : bits(seed) {}
 
-    std::uint64_t Next();
+    std::uint64_t Next() { return bits(); }
     /// From 0 to 1, both included.
     float Value();
     /// Includes `max`.
@@ -18,7 +19,7 @@ public:
     int Range(int min, int max);
 
 private:
-    std::uint64_t state;
+    std::mt19937_64 bits;
 };
 
 /// The run's own stream, for whatever decides the game. What is only for show draws from `Cosmetic`, so that a new

@@ -4,6 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
+#include <string_view>
 
 namespace Engine {
 
@@ -19,6 +21,8 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 /// Red, green, blue and straight alpha, each from 0 to 1. Authored as "#rrggbb" or "#rrggbbaa".
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+
+    static std::optional<Color> FromHex(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

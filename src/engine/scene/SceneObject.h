@@ -16,6 +16,8 @@ class Scene;
 /// A named node of a scene. It owns its components and its children; everything else holds a `Ref` to it.
 class SceneObject final : public Tracked {
 public:
+    static constexpr int LAYER_COUNT = 32;
+
     /// A new, active, empty object under `parent`, or at the root of the active scene.
     static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
 
@@ -121,6 +123,7 @@ public:
 private:
     friend class Component;
     friend class ObjectBuilder;
+    friend class Template;
     friend class Transform;
     friend class World;
 
@@ -128,12 +131,14 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+    /// Makes a detached object the last child of `parent` or, without one, the last root of `scene`.
+    static SceneObject& Insert(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
     std::unique_ptr<SceneObject> Detach();
+    void MoveTo(SceneObject* newParent, Scene* newScene, Keep keep);
     /// Brings the `active` flags of this subtree up to date, then runs the hooks that are due.
     void RefreshActive();
-    void UpdateActiveFlags();
-    void ReconcileComponents();
-    void Retire();
+    /// Returns whether anything changed.
+    bool UpdateActiveFlags();
     void ExpireAll();
 
     template <class T>

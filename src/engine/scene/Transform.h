@@ -46,6 +46,8 @@ public:
 private:
     friend class SceneObject;
 
+    template <class T>
+    void Change(T& field, T value);
     const Transform* Parent() const;
     void Invalidate();
     void Refresh() const;

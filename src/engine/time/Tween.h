@@ -54,6 +54,9 @@ public:
     void Kill() const;
 
 private:
+    template <class T>
+    Tween With(T RunningTween::*setting, T value) const;
+
     Ref<RunningTween> running;
 };
 
