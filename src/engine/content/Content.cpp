@@ -36,7 +36,9 @@ Node Parse(const fs::path& file, const std::string& shownName) {
 
 }  // namespace
 
-bool Exists(std::string_view path) { return Locate(path).has_value(); }
+bool Exists(std::string_view path) {
+    return Locate(path).has_value();
+}
 
 const Node& Document(std::string_view path, const Node* namedAt) {
     auto& documents = GetSystem<Cache>().documents;
@@ -54,13 +56,15 @@ std::vector<std::string> List(std::string_view folder) {
     for (const fs::path& contentFolder : Runtime::Current().Options().contentFolders) {
         const fs::path top = contentFolder / folder;
         if (!is_directory(top)) continue;
-        for (const fs::path file : fs::recursive_directory_iterator(top))
+        for (const fs::path& file : fs::recursive_directory_iterator(top))
             if (file.extension() == ENDING) names.insert(file.lexically_relative(top).replace_extension());
     }
     return {names.begin(), names.end()};
 }
 
-Node ParseFile(const fs::path& file) { return Parse(file, file); }
+Node ParseFile(const fs::path& file) {
+    return Parse(file, file);
+}
 
 std::shared_ptr<void>& Detail::CachedAsset(std::string_view path, std::type_index type) {
     auto& assets = GetSystem<Cache>().assets[type];
