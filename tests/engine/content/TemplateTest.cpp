@@ -9,10 +9,14 @@ namespace {
 
 enum class Metal { Iron, Gold };
 
-constexpr auto EnumNames(Metal) { return std::to_array<Named<Metal>>({{"Iron", Metal::Iron}, {"Gold", Metal::Gold}}); }
+constexpr auto EnumNames(Metal) {
+    return std::to_array<Named<Metal>>({{"Iron", Metal::Iron}, {"Gold", Metal::Gold}});
+}
 
 struct Hinge {
-    void Describe(Fields& fields) { fields.Required("metal", metal)("turns", turns).Check(turns > 0, "turns", "must be positive"); }
+    void Describe(Fields& fields) {
+        fields.Required("metal", metal)("turns", turns).Check(turns > 0, "turns", "must be positive");
+    }
 
     Metal metal = Metal::Iron;
     int turns = 1;
@@ -68,11 +72,11 @@ TEST_F(Templates, ExtendingOverridesOnlyWhatItNames) {
 }
 
 TEST_F(Templates, ReferencesAndActionsBindWithinEachCopy) {
-    WriteContent("scenes/Hall", R"(
+    WriteContent("scenes/Hall", R"yaml(
 Left: {extends: Door, Door: {twin: ../Right, debris: Door}}
 Right: {extends: Door}
 Switch: {Lever: {onMoved: ["../Left:Door.Open", "../Right:Door.Resize(9)"]}}
-)");
+)yaml");
     Scenes::Load("Hall");
     Step();
     const auto left = Scenes::Find("Left")->GetComponent<Door>(), right = Scenes::Find("Right")->GetComponent<Door>();
@@ -89,7 +93,9 @@ Switch: {Lever: {onMoved: ["../Left:Door.Open", "../Right:Door.Resize(9)"]}}
 }
 
 TEST_F(Templates, EveryMistakeNamesItsFileAndLine) {
-    const struct { const char *secondLine, *complaint; } cases[] = {
+    const struct {
+        const char *secondLine, *complaint;
+    } cases[] = {
         {"Window: {}", "unknown component type 'Window'"},
         {"positon: [1, 2]", "unknown field 'positon'"},
         {"Door: {height: 2}", "unknown field 'height'"},

@@ -8,7 +8,7 @@ namespace {
 
 class Lifecycle : public EngineTest {
 protected:
-    Lifecycle() : EngineTest(ComponentTypes().Add<Probe>("Probe")) {}
+    Lifecycle() : EngineTest(ComponentTypes().Add<Probe>("Probe")) { Probe::TakeTrace(); }
 
     void Load(const std::string& name, const std::string& yaml, LoadMode mode = LoadMode::Single) {
         WriteContent("scenes/" + name, yaml);
@@ -122,7 +122,8 @@ TEST_F(Lifecycle, ASingleLoadTearsDownAllButWhatIsKeptBeforeTheNewSceneWakes) {
     Scenes::Loaded().Add(this, [&](Scene& scene, LoadMode) { atNotice = Probe::TakeTrace() + scene.Name(); });
     Load("Two", "New: {Probe: }");
 
-    EXPECT_TRUE(atNotice.ends_with("Extra.disabled Extra.destroyed Old.disabled Old.destroyed New.created New.enabled Two"))
+    EXPECT_TRUE(
+        atNotice.ends_with("Extra.disabled Extra.destroyed Old.disabled Old.destroyed New.created New.enabled Two"))
         << atNotice;
     EXPECT_TRUE(Scenes::Find("Kept"));
     EXPECT_FALSE(Scenes::Find("Made"));
