@@ -7,6 +7,8 @@
 
 #include "data/save/DataObject.h"
 #include "data/save/IObjectDataManager.h"
+#include "data/stats/HeroAttributeSet.h"
+#include "data/stats/Stats.h"
 #include "engine/scene/Component.h"
 
 namespace XLQ::Events {
@@ -15,14 +17,20 @@ struct SignOutEvent;
 
 namespace XLQ::Data {
 
+namespace Character {
+class HeroDataManager;
+}
+
 namespace Quest {
 class DailyQuestManager;
 enum class QuestId;
 }  // namespace Quest
 
+class PlayerResourceManager;
 class PlayerSettingManager;
 class RewardDataManager;
 class ShopItemDataManager;
+class SkinCharacterDataManager;
 class StoryDataManager;
 class TowerDataManager;
 class UserManager;
@@ -49,6 +57,9 @@ public:
     Data::TowerDataManager& TowerDataManager();
     Data::UserManager& UserManager();
     Data::PlayerSettingManager& PlayerSettingManager();
+    Data::PlayerResourceManager& PlayerResourceManager();
+    Character::HeroDataManager& HeroDataManager();
+    SkinCharacterDataManager& SkinCharDataManager();
 
     /// Starts a new quest week or day if one is due. Runs by itself at creation and on return from the background.
     void CheckIn();
@@ -71,6 +82,24 @@ public:
     /// The same into a blank record, which may be half filled after a throw. Returns whether there was one.
     static bool LoadData(DataObject& obj, std::string_view fileName);
     static void DeleteData(std::string_view fileName);
+
+    /// The loadout that the player's records add up to. An id below 0 means the selected hero.
+    HeroAttributeSet GetPlayerHeroAttributeSet(int heroId);
+
+    /// Properties, costume, the weapon in hand and gear, summed. Throws on an id that the catalogues lack.
+    static Combat::Stats CalculateStatsFromHeroAttributeSet(const HeroAttributeSet& attributeSet);
+    static int CalculateCpFromAttributeSet(const HeroAttributeSet& attributeSet);
+
+    // The terms of that sum. Each bonus is only what is added, without `baseStats`.
+    static Combat::Stats GetBaseStatsFromHeroProperties(int heroId,
+                                                        const std::vector<BaseStatPropertyLevel>& propertiesLevel);
+    static Combat::Stats GetBonusStatsFromBonusRatio(const Combat::Stats& baseStats,
+                                                     const std::vector<BonusStatByRatio>& bonusStatByRatios);
+    static Combat::Stats GetBonusStatsFromEquipedWeapon(const std::vector<EquipedWeaponStruct>& equipedWeaponStructs,
+                                                        WeaponType defaultWeaponType);
+    static Combat::Stats GetBonusStatsFromGears(const Combat::Stats& baseStats, const GearBySlot& gearItemDatas);
+    static Combat::Stats GetBonusStatsFromAttributeStat(const Combat::Stats& baseStats,
+                                                        const AttributeStat& attributeStat);
 
 private:
     void OnCreated() override;
