@@ -1,5 +1,10 @@
 #include "app/ComponentTable.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Parallax.h"
+#include "engine/render/SpriteView.h"
+#include "engine/render/TextView.h"
+
 namespace App {
 
 Engine::ComponentTypes ComponentTable() {
@@ -7,6 +12,11 @@ Engine::ComponentTypes ComponentTable() {
     ComponentTypes types;
 
     // Drawing
+    types.Add<Camera>("Camera");
+    types.Add<Parallax>("Parallax");
+    types.Add<ScreenText>("ScreenText");
+    types.Add<SpriteView>("SpriteView");
+    types.Add<WorldText>("WorldText");
 
     // Sound
 

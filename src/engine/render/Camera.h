@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 
 namespace Engine {
 
@@ -8,6 +9,7 @@ namespace Engine {
 class Camera final : public Component {
 public:
     static constexpr float DefaultViewHeight = 12;
+    static constexpr Color DefaultBackground{0.07f, 0.055f, 0.133f, 1};
 
     /// The enabled camera that was enabled last, if any. With none, the world is seen from its origin.
     static Ref<Camera> Main();
@@ -41,7 +43,7 @@ private:
     Affine View() const;
 
     float viewHeight = DefaultViewHeight;
-    Color background{0.07f, 0.055f, 0.133f, 1};
+    Color background = DefaultBackground;
     Vec2 shakeOffset{0, 0};
     float shakeRoll = 0;
 };

@@ -14,6 +14,10 @@ namespace Engine {
 /// World positions are units seen through the camera. Screen positions are logical pixels (see Screen).
 enum class Space { World, Screen };
 
+constexpr auto EnumNames(Space) {
+    return std::to_array<Named<Space>>({{"World", Space::World}, {"Screen", Space::Screen}});
+}
+
 /// One of the layers that `config/SortingLayers` lists from back to front.
 class SortingLayer {
 public:
@@ -68,19 +72,29 @@ public:
 protected:
     explicit Drawable(Space space = Space::World);
 
+    /// All of Describe but `color`, for a subclass that gives that field a meaning of its own.
+    void DescribePlacement(Fields& fields);
+    /// The part of its space that the screen shows.
+    static Rect ViewOf(Space space);
+    /// Units of its space in one layout pixel.
+    float UnitsPerPixel() const { return space == Space::World ? 1 / PixelsPerUnit : 1; }
+
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     friend class Renderer;
 
+    /// Whether it is neither transparent nor outside `view`, an area of its space.
+    bool ShowsIn(const Rect& view) const;
+
     SortingLayer sortingLayer;
     int order = 0;
     Color color{1, 1, 1, 1};
     Blend blend = Blend::Normal;
     Space space;
-    std::uint64_t serial;  ///< Rises with each drawable made.
-    int slot = -1;         ///< Its place in the renderer's list while it is enabled.
+    std::uint64_t serial;             ///< Rises with each drawable made.
+    std::optional<std::size_t> slot;  ///< Its place in the renderer's list while it is enabled.
 };
 
 }  // namespace Engine

@@ -6,11 +6,15 @@
 #include <span>
 #include <vector>
 
+#include "engine/scene/Math.h"
+
 namespace Engine {
 
 /// A colour whose red, green and blue are already multiplied by its alpha.
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel Of(Color color);
 
     bool operator==(const Pixel&) const = default;
 };

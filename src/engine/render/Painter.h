@@ -2,10 +2,9 @@
 
 #include <array>
 #include <span>
-#include <string_view>
-#include <utility>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Math.h"
 
@@ -15,6 +14,11 @@ class TextLayout;
 struct DrawList;
 
 enum class Blend { Normal, Additive };
+
+constexpr auto EnumNames(Blend) {
+    using enum Blend;
+    return std::to_array<Named<Blend>>({{"Normal", Normal}, {"Additive", Additive}});
+}
 
 /// A corner of a mesh.
 struct Vertex {
@@ -27,10 +31,10 @@ struct Vertex {
 /// Positions are y-up and pass through the current transform; colours are multiplied by the current tint.
 class Painter {
 public:
-    /// Draws into `list`. Until SetView is called, positions are pixels of the target.
-    explicit Painter(DrawList& list);
+    /// Draws into `list`, whose viewport must be set. Until SetView is called, positions are pixels of the target.
+    explicit Painter(DrawList& list) : list(list) {}
 
-    /// Chooses the space (world or screen) by its map to target pixels, and resets transform, tint and blend.
+    /// Chooses the space (world or screen) by its map to target pixels, and resets transform, tint, blend and clips.
     void SetView(const Affine& spaceToPixels);
 
     /// The map from the positions given to the world, or to the logical screen.
@@ -63,9 +67,11 @@ public:
     void DrawText(const TextLayout& text, Vec2 origin = {0, 0});
 
 private:
-    void AddQuad(Texture& texture, const std::array<Vec2, 4>& pixels, Vec2 uvBottomLeft, Vec2 uvTopRight, Color color);
-    void AddVertex(Vec2 pixel, Vec2 uv, Color color);
-    void AddTriangles(Texture& texture, int firstVertex, std::span<const int> indices);
+    void AddQuad(Texture& texture, const Affine& placement, const Rect& area, const Rect& uv, Color color);
+    /// Adds the indices of a mesh, whose corners must follow. Returns false, adding nothing, if all is clipped.
+    bool BeginMesh(Texture& texture, int cornerCount, std::span<const int> indices);
+    void AddCorner(Vec2 pixel, Vec2 uv, Color color);
+    Rect Clip() const;
     void DrawGlyphs(const TextLayout& text, Vec2 origin, bool outlines);
 
     DrawList& list;
@@ -74,7 +80,7 @@ private:
     Affine toPixels;
     Color tint{1, 1, 1, 1};
     Blend blend = Blend::Normal;
-    std::vector<Rect> clips;  ///< In target pixels; the first is the list's viewport.
+    std::vector<Rect> clips;  ///< In target pixels, each within the one before.
 };
 
 }  // namespace Engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Image.h"
 #include "engine/render/Window.h"
@@ -15,9 +17,6 @@ namespace Engine {
 /// Draws every Drawable: each frame once a window is open, and otherwise only when a picture is asked for.
 class Renderer final : public System {
 public:
-    Renderer();
-    ~Renderer() override;
-
     /// Throws std::runtime_error, with one line for the player, when there is no display.
     void OpenWindow(const WindowOptions& options);
 
@@ -27,9 +26,34 @@ public:
     void Capture(const std::filesystem::path& png);
 
     /// The batches of the frame drawn last.
-    int DrawCalls() const;
+    int DrawCalls() const { return static_cast<int>(list.batches.size()); }
     /// The texts that a player can read now, back to front.
     std::vector<std::string> VisibleTexts();
+
+private:
+    friend class Drawable;
+
+    struct Queued {
+        std::tuple<Space, SortingLayer, int, float, std::uint64_t> rank;
+        Ref<Drawable> drawable;
+    };
+
+    void OnInput() override;
+    void OnDraw() override;
+
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    void FollowWindowSize();
+    /// Fills the queue with what is visible, back to front.
+    void QueueVisible();
+    /// Fills the draw list.
+    void Paint();
+
+    std::vector<Ref<Drawable>> drawables;
+    std::vector<Queued> queue;
+    DrawList list;
+    Painter painter{list};
+    std::optional<Window> window;
 };
 
 }  // namespace Engine

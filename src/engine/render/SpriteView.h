@@ -7,6 +7,11 @@ namespace Engine {
 /// How a sprite covers an area that is not its own size.
 enum class SpriteFill { Stretch, Tile, Slice };
 
+constexpr auto EnumNames(SpriteFill) {
+    return std::to_array<Named<SpriteFill>>(
+        {{"Stretch", SpriteFill::Stretch}, {"Tile", SpriteFill::Tile}, {"Slice", SpriteFill::Slice}});
+}
+
 /// Shows a sprite with its pivot on the object.
 class SpriteView final : public Drawable {
 public:
@@ -28,8 +33,9 @@ public:
     std::optional<Rect> LocalBounds() const override;
 
 private:
-    float UnitsPerPixel() const;
-    Vec2 Mirror() const;
+    /// What is covered before any flip.
+    Rect Area() const;
+    Affine Flip() const;
 
     Sprite sprite;
     Vec2 size{0, 0};

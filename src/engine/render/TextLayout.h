@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/scene/Math.h"
 
 namespace Engine {
@@ -17,6 +18,21 @@ class Fields;
 enum class Font { Regular, Bold, Black, Title };
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
+
+constexpr auto EnumNames(Font) {
+    using enum Font;
+    return std::to_array<Named<Font>>({{"Regular", Regular}, {"Bold", Bold}, {"Black", Black}, {"Title", Title}});
+}
+
+constexpr auto EnumNames(TextAlign) {
+    using enum TextAlign;
+    return std::to_array<Named<TextAlign>>({{"Left", Left}, {"Center", Center}, {"Right", Right}});
+}
+
+constexpr auto EnumNames(VerticalAlign) {
+    using enum VerticalAlign;
+    return std::to_array<Named<VerticalAlign>>({{"Top", Top}, {"Middle", Middle}, {"Bottom", Bottom}});
+}
 
 /// How a text looks. Lengths are layout pixels.
 struct TextStyle {
@@ -78,11 +94,13 @@ private:
         std::size_t begin = 0, end = 0;  ///< Its glyphs.
         float width = 0;                 ///< Without trailing spaces.
         Vec2 corner{0, 0};               ///< Bottom-left.
+        bool splitsWord = false;         ///< It ends inside a word that is wider than the box.
     };
 
     void Parse();
     void BreakLines();
     Line TakeLine(std::size_t begin);
+    bool Fits() const;
     void Align();
     std::size_t OffsetOf(std::size_t glyph) const;
 
@@ -94,6 +112,7 @@ private:
     Vec2 size{0, 0};
     std::vector<Glyph> glyphs;
     std::vector<Line> lines;
+    std::vector<Color> openColors;  ///< Used while parsing; kept for its memory.
 };
 
 }  // namespace Engine
