@@ -4,6 +4,11 @@
 #include "engine/render/Parallax.h"
 #include "engine/render/SpriteView.h"
 #include "engine/render/TextView.h"
+#include "engine/animation/AfterImage.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/BoneLinks.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/SkeletonView.h"
 
 namespace App {
 
@@ -25,6 +30,13 @@ Engine::ComponentTypes ComponentTable() {
     // Effects
 
     // Animation
+    types.Add<AfterImageTrail>("AfterImageTrail");
+    types.Add<AnimatorGraph>("AnimatorGraph");
+    types.Add<BoneAim>("BoneAim");
+    types.Add<BoneFollower>("BoneFollower");
+    types.Add<ClipPlayer>("ClipPlayer");
+    types.Add<Skeleton>("Skeleton");
+    types.Add<SkeletonView>("SkeletonView");
 
     // UI
 
