@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <cmath>
 #include <iostream>
 
 #include "app/ComponentTable.h"
@@ -91,7 +90,9 @@ public:
 
 private:
     void DrawCaption(Painter& painter, const std::string& caption) const {
-CAPTION
+        TextLayout text;
+        text.Set(caption, {.size = 10, .align = TextAlign::Left, .verticalAlign = VerticalAlign::Bottom});
+        painter.DrawText(text, cell.min + MARGIN / 2);
     }
 
     std::vector<Frame> frames;

@@ -20,7 +20,7 @@ void AfterImage::Draw(Painter& painter) {
     if (lifeLeft <= 0) return;
     painter.SetTransform(placement);
     painter.SetTint(painter.Tint().WithAlpha(painter.Tint().a * lifeLeft / life));
-    pose.Draw(painter, 1 / PixelsPerUnit, Blend());
+    pose.Draw(painter, 1 / PixelsPerUnit, GetBlend());
 }
 
 void AfterImageTrail::Describe(Fields& fields) {

@@ -16,7 +16,7 @@ AnimatedObject::AnimatedObject(const RigData::Object& keyed, SceneObject& owner)
 
     drawable = object->GetComponent<Drawable>();
     if (!drawable) keyed.namedAt.Fail(object->Path() + " has nothing with a colour");
-    color = drawable->Color();
+    color = drawable->GetColor();
 }
 
 void AnimatedObject::Apply(const Pose& pose) const {

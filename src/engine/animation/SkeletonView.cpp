@@ -7,7 +7,7 @@ void SkeletonView::OnCreated() {
 }
 
 void SkeletonView::Draw(Painter& painter) {
-    if (skeleton) skeleton->CurrentPose().Draw(painter, 1 / PixelsPerUnit, Blend());
+    if (skeleton) skeleton->CurrentPose().Draw(painter, 1 / PixelsPerUnit, GetBlend());
 }
 
 std::optional<Rect> SkeletonView::LocalBounds() const {

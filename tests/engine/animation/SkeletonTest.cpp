@@ -113,8 +113,8 @@ children:
     EXPECT_TRUE(spark->IsActive());
     EXPECT_THAT(label->GetTransform().LocalPosition(), IsAt(1, 2));
     EXPECT_THAT(label->GetTransform().LocalScale(), IsAt(2, 2));
-    EXPECT_NEAR(label->GetComponent<SpriteView>()->Color().a, 0.5f, 1e-3);
-    EXPECT_EQ(label->GetComponent<SpriteView>()->Color().g, 0);
+    EXPECT_NEAR(label->GetComponent<SpriteView>()->GetColor().a, 0.5f, 1e-3);
+    EXPECT_EQ(label->GetComponent<SpriteView>()->GetColor().g, 0);
 
     figure->ClearTracks();
     Step();
@@ -160,7 +160,7 @@ TEST_F(Skeletons, AfterImagesKeepTheirPoseOutliveTheTrailAndAreReused) {
     figure->Owner().Find("Trail")->SetActive(false);
     Pass(0.05f);
 
-    const auto images = Scenes::FindAll<AfterImage>();
+    const auto images = Scenes::FindComponents<AfterImage>();
     ASSERT_THAT(images, testing::SizeIs(3));
     const int hand = figure->GetRig()->BoneIndex("hand");
     for (const auto& image : images) EXPECT_LT(image->FrozenPose().BoneMatrix(hand).origin.y, Bone("hand").origin.y);
