@@ -30,13 +30,13 @@ struct Options {
     float zoom = 2;
 };
 
-struct Frame {
+struct Still {
     Pose pose;
     std::string caption;
 };
 
 /// Evenly spaced frames, each captioned with its time and the events since the frame before.
-std::vector<Frame> SampleFrames(const Options& options) {
+std::vector<Still> SampleFrames(const Options& options) {
     const auto skeleton = SceneObject::Create("Figure")->AddComponent<Skeleton>();
     skeleton->SetRig(Rig::Load(options.rig));
     skeleton->SetSkin(options.skin);
@@ -45,7 +45,7 @@ std::vector<Frame> SampleFrames(const Options& options) {
 
     // The end of a loop is its first frame again.
     const int steps = std::max(1, clip.loop ? options.frames : options.frames - 1);
-    std::vector<Frame> frames;
+    std::vector<Still> frames;
     auto cue = clip.events.begin();
     for (int i = 0; i < options.frames; ++i) {
         const float time = clip.length * (static_cast<float>(i) / static_cast<float>(steps));
@@ -65,7 +65,7 @@ public:
           frames(SampleFrames(options)),
           columns(std::min(options.columns, options.frames)),
           zoom(options.zoom) {
-        for (const Frame& frame : frames) {
+        for (const Still& frame : frames) {
             const Rect bounds = frame.pose.Bounds();
             cell = {glm::min(cell.min, bounds.min), glm::max(cell.max, bounds.max)};
         }
@@ -75,7 +75,7 @@ public:
     Vec2 PixelSize() const { return cell.Size() * Vec2(columns, (std::ssize(frames) + columns - 1) / columns) * zoom; }
 
     void Draw(Painter& painter) override {
-        // Straight to pixels, y-up from the top-left corner, so the picture may have any proportions.
+        // Straight to pixels, y-up from the top-left corner.
         painter.SetView(Affine::From(Vec2(0), 0, {zoom, -zoom}));
         for (int i = 0; i < std::ssize(frames); ++i) {
             const int column = i % columns, row = i / columns;
@@ -95,11 +95,20 @@ private:
         painter.DrawText(text, cell.min + MARGIN / 2);
     }
 
-    std::vector<Frame> frames;
+    std::vector<Still> frames;
     int columns;
     float zoom;
     Rect cell;
 };
+
+/// The top-left corner of a screen that is large enough, and of a shape that gets no bars.
+Image CaptureCorner(int width, int height) {
+    Screen::SetPixelSize(std::max(width, height * 3 / 2), std::max(height, width / 2));
+    const Image screen = GetSystem<Renderer>().Capture();
+    Image corner(width, height);
+    for (int y = 0; y < height; ++y) std::copy_n(&screen.At(0, y), width, &corner.At(0, y));
+    return corner;
+}
 
 }  // namespace
 
@@ -119,9 +128,8 @@ int main(int argc, char** argv) {
         RuntimeOptions runtimeOptions = RuntimeOptions::ForThisProgram();
         runtimeOptions.componentTypes = App::ComponentTable();
         Runtime runtime(std::move(runtimeOptions));
-        const Vec2 size = SceneObject::Create("Strip")->AddComponent<Strip>(options)->PixelSize();
-        Screen::SetPixelSize(static_cast<int>(size.x), static_cast<int>(size.y));
-        GetSystem<Renderer>().Capture(options.file);
+        const glm::ivec2 size(SceneObject::Create("Strip")->AddComponent<Strip>(options)->PixelSize());
+        CaptureCorner(size.x, size.y).SavePng(options.file);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
