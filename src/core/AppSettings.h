@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class Fields;
+}
+
+/// What differs between one deployment of the game and another. The defaults are built in; `settings.yaml` in the
+/// data folder may replace any of them, by the names below.
+struct AppSettings {
+    /// The settings of this run, read on first use. A mistake in the file throws, naming its line.
+    static AppSettings& Current();
+
+    void Describe(Engine::Fields& fields);
+
+    std::string backendUrl = "http://127.0.0.1:8750";
+
+    std::string adApplicationId = "0000000000000000~0000000000";
+    std::string rewardedVideoAdUnitId = "0000000000000000/0000000001";
+    std::string interstitialAdUnitId = "0000000000000000/0000000002";
+
+    std::string fanpageUrl = "https://lanternfall.example/fans";
+    std::string groupUrl = "https://lanternfall.example/group";
+    std::string policyUrl = "https://lanternfall.example/privacy";
+    std::string storeUrl = "https://lanternfall.example/store";
+    std::string feedbackUrl = "https://lanternfall.example/feedback";  ///< Takes the feedback form's POST.
+
+    std::string cheatCode = "480756";  ///< The six digits that open the developer panel.
+};
