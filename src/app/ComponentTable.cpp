@@ -9,6 +9,7 @@
 #include "engine/animation/BoneLinks.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkeletonView.h"
+#include "engine/audio/AudioSource.h"
 
 namespace App {
 
@@ -24,6 +25,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<WorldText>("WorldText");
 
     // Sound
+    types.Add<AudioSource>("AudioSource");
 
     // Physics
 

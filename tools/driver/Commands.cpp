@@ -1,0 +1,140 @@
+#include "Commands.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "Condition.h"
+#include "Player.h"
+#include "Sight.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+
+namespace Driver {
+namespace {
+
+using namespace Engine;
+
+constexpr double DEFAULT_PATIENCE = 30;
+constexpr double DEFAULT_DRAG_SECONDS = 0.3;
+
+/// Scripts give pixels from the top-left, as in a screenshot.
+Vec2 TakePoint(Words& words) {
+    const double x = words.TakeNumber("an x in pixels");
+    const double y = words.TakeNumber("a y in pixels");
+    return Screen::ToLogical(Vec2(x, y));
+}
+
+void Wait(Words& words, ScriptState&) {
+    Player::Wait(words.TakeSeconds());
+}
+
+void Down(Words& words, ScriptState&) {
+    Player::SetKey(words.TakeKey(), true);
+}
+
+void Up(Words& words, ScriptState&) {
+    Player::SetKey(words.TakeKey(), false);
+}
+
+void Press(Words& words, ScriptState&) {
+    Player::Press(words.TakeKey());
+}
+
+void Tap(Words& words, ScriptState&) {
+    Player::Tap(TakePoint(words));
+}
+
+void Drag(Words& words, ScriptState&) {
+    const Vec2 from = TakePoint(words);
+    const Vec2 to = TakePoint(words);
+    Player::Drag(from, to, words.AtEnd() ? DEFAULT_DRAG_SECONDS : words.TakeSeconds());
+}
+
+void Type(Words& words, ScriptState&) {
+    GetSystem<Input>().Push(TextEvent{words.Take("a text")});
+    Player::WaitFrame();
+}
+
+void Until(Words& words, ScriptState&) {
+    const Condition condition(words);
+    const double patience = words.AtEnd() ? DEFAULT_PATIENCE : words.TakeSeconds();
+    for (double waited = 0; !condition.Holds(); waited += Player::FRAME) {
+        if (waited >= patience) throw Failure(fmt::format("after {} s: {}", patience, condition.Complaint()));
+        Player::WaitFrame();
+    }
+}
+
+void Expect(Words& words, ScriptState& script) {
+    if (words.Accept("error")) return script.errors.Expected(script.line, words.Take("a part of the error"));
+    const Condition condition(words);
+    if (!condition.Holds()) throw Failure(condition.Complaint());
+}
+
+void MoveClock(Words& words, ScriptState&) {
+    const std::chrono::duration<double> seconds(words.TakeNumber("a number of seconds"));
+    Clock::Advance(std::chrono::round<Ticks>(seconds));
+}
+
+void SetNetwork(Words& words, ScriptState&) {
+    const bool on = words.Accept("on");
+    if (!on && !words.Accept("off")) throw Failure("expected on or off");
+    Device::SimulateNetwork(on);
+}
+
+void LoadScene(Words& words, ScriptState&) {
+    Scenes::Load(words.Take("a scene name"));
+    Player::SettleScene();
+}
+
+void Dump(Words&, ScriptState&) {
+    std::cout << Sight::Dump() << std::endl;
+}
+
+void Shot(Words& words, ScriptState&) {
+    GetSystem<Renderer>().Capture(words.Take("a file name"));
+}
+
+struct Command {
+    std::string_view name, arguments, purpose;
+    void (*run)(Words&, ScriptState&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"wait", "SECONDS", "runs frames", Wait},
+    {"down", "KEY", "holds a key: A, 7, Escape, ...", Down},
+    {"up", "KEY", "lets a key go", Up},
+    {"press", "KEY", "holds a key for one frame", Press},
+    {"tap", "\"TEXT\" | PATH | X Y", "presses and releases; pixels count from the top-left", Tap},
+    {"drag", "X Y X Y [SECONDS]", "drags the pointer", Drag},
+    {"type", "\"TEXT\"", "types into the field that has the focus", Type},
+    {"until", "CONDITION [SECONDS]", "runs frames until it holds, for at most 30 s", Until},
+    {"expect", "CONDITION | error \"TEXT\"", "checks now; an error may come before or after this line", Expect},
+    {"clock", "+SECONDS", "moves the wall clock", MoveClock},
+    {"network", "on | off", "sets whether the device reports a network", SetNetwork},
+    {"scene", "NAME", "loads a scene", LoadScene},
+    {"dump", "", "prints what is showing as one line of JSON", Dump},
+    {"shot", "FILE.png", "draws the frame to a file", Shot},
+};
+
+}  // namespace
+
+void RunCommand(Words& words, ScriptState& script) {
+    const std::string name = words.Take("a command");
+    const auto* command = std::ranges::find(COMMANDS, name, &Command::name);
+    if (command == std::end(COMMANDS)) throw Failure(fmt::format("unknown command '{}'", name));
+    command->run(words, script);
+    words.ExpectEnd();
+}
+
+std::string CommandHelp() {
+    std::string help = "Commands, one a line; # starts a comment:\n";
+    for (const Command& command : COMMANDS)
+        help += fmt::format("  {:8}{:26}{}\n", command.name, command.arguments, command.purpose);
+    return help + "A condition is [no] scene NAME, text \"PART\", button PATH or url \"PART\".";
+}
+
+}  // namespace Driver

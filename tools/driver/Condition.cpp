@@ -1,0 +1,59 @@
+#include "Condition.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "Sight.h"
+#include "engine/platform/Device.h"
+
+namespace Driver {
+
+struct Condition::Subject {
+    enum class Match { Whole, Part };
+
+    std::string_view name;
+    Match match;
+    std::vector<std::string> (*presentValues)();
+};
+
+namespace {
+
+using Match = Condition::Subject::Match;
+
+std::vector<std::string> OpenedUrls() {
+    const auto urls = Engine::Device::RecordedUrls();
+    return {urls.begin(), urls.end()};
+}
+
+constexpr Condition::Subject SUBJECTS[] = {
+    {"scene", Match::Whole, [] { return std::vector{Sight::Scene()}; }},
+    {"text", Match::Part, Sight::Texts},
+    {"url", Match::Part, OpenedUrls},
+};
+
+const Condition::Subject& TakeSubject(Words& words) {
+    const std::string name = words.Take("a condition");
+    const auto* found = std::ranges::find(SUBJECTS, name, &Condition::Subject::name);
+    if (found == std::end(SUBJECTS)) throw Failure(fmt::format("unknown condition '{}'", name));
+    return *found;
+}
+
+}  // namespace
+
+Condition::Condition(Words& words)
+    : negated(words.Accept("no")), subject(TakeSubject(words)), value(words.Take("a value to look for")) {}
+
+bool Condition::Holds() const {
+    const bool found = std::ranges::any_of(subject.presentValues(), [this](const std::string& present) {
+        return subject.match == Match::Whole ? present == value : present.find(value) != std::string::npos;
+    });
+    return found != negated;
+}
+
+std::string Condition::Complaint() const {
+    return fmt::format("expected {}{} \"{}\", found {}", negated ? "no " : "", subject.name, value,
+                       subject.presentValues());
+}
+
+}  // namespace Driver

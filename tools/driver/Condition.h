@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Words.h"
+
+namespace Driver {
+
+/// What `until` waits for and `expect` checks: `[no] SUBJECT VALUE`, such as `scene Main` or `no text "Loading"`.
+class Condition {
+public:
+    /// Something about the game that can be asked after. The table of them is in Condition.cpp.
+    struct Subject;
+
+    explicit Condition(Words& words);
+
+    bool Holds() const;
+    /// What was wanted and what there is instead.
+    std::string Complaint() const;
+
+private:
+    bool negated;
+    const Subject& subject;
+    std::string value;
+};
+
+}  // namespace Driver
