@@ -7,7 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSize = 1024;
 constexpr std::size_t PagesBeforeTrim = 6;
 /// Clear texels around each letter, so that its edges fade out when it is turned or scaled.
 constexpr int Margin = 1;
@@ -37,46 +36,24 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
 }
 
 void GlyphAtlas::Trim() {
-    if (page < PagesBeforeTrim) return;
+    if (pages.FullPages() < PagesBeforeTrim) return;
     entries.clear();
-    for (Texture& texture : pages) std::ranges::fill(texture.Edit().Pixels(), Pixel{});
-    page = 0;
-    x = y = rowHeight = 0;
+    pages.Reset();
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const int width = bitmap.width + 2 * Margin, height = bitmap.height + 2 * Margin;
-    if (bitmap.coverage.empty() || std::max(width, height) > PageSize) return {};
-    MakeRoom(width, height);
+    if (bitmap.coverage.empty() || std::max(width, height) > PackedPages::LargestPicture) return {};
 
-    Image& image = pages[page].Edit();
+    Image picture(width, height);
     for (int row = 0; row < bitmap.height; ++row) {
         for (int column = 0; column < bitmap.width; ++column) {
             const std::uint8_t value = bitmap.coverage[row * bitmap.width + column];
-            image.At(x + Margin + column, y + Margin + row) = {value, value, value, value};
+            picture.At(Margin + column, Margin + row) = {value, value, value, value};
         }
     }
-
-    const Entry entry{.texture = &pages[page],
-                      .corner = Vec2(bitmap.left - Margin, bitmap.top + Margin - height),
-                      .size = Vec2(width, height),
-                      .uvBottomLeft = Vec2(x, y + height) / float{PageSize},
-                      .uvTopRight = Vec2(x + width, y) / float{PageSize}};
-    x += width;
-    rowHeight = std::max(rowHeight, height);
-    return entry;
-}
-
-void GlyphAtlas::MakeRoom(int width, int height) {
-    if (x + width > PageSize) {
-        y += rowHeight;
-        x = rowHeight = 0;
-    }
-    if (y + height > PageSize) {
-        ++page;
-        x = y = rowHeight = 0;
-    }
-    while (pages.size() <= page) pages.emplace_back(Image(PageSize, PageSize));
+    const Vec2 corner(bitmap.left - Margin, bitmap.top + Margin - height);
+    return {pages.Add(picture), {corner, corner + Vec2(width, height)}};
 }
 
 }  // namespace Engine

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <unordered_map>
 
+#include "engine/render/PackedPages.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -26,10 +25,8 @@ public:
     };
 
     struct Entry {
-        Texture* texture = nullptr;  ///< None for a blank.
-        Vec2 corner{0, 0};           ///< From the pen to the bottom-left, in pixels, y-up.
-        Vec2 size{0, 0};
-        Vec2 uvBottomLeft{0, 0}, uvTopRight{0, 0};
+        PackedPages::Place place;  ///< Without a texture for a blank.
+        Rect area;  ///< Around the pen, in pixels, y-up.
     };
 
     static GlyphAtlas& Shared();
@@ -41,14 +38,9 @@ public:
 
 private:
     Entry Add(const GlyphBitmap& bitmap);
-    void MakeRoom(int width, int height);
 
-    std::deque<Texture> pages;
+    PackedPages pages;
     std::unordered_map<std::uint64_t, Entry> entries;
-
-    // Letters fill a page in rows. The next one goes here.
-    std::size_t page = 0;
-    int x = 0, y = 0, rowHeight = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Miniatures.h"
 
 namespace Engine {
 namespace {
@@ -50,7 +51,10 @@ Rect Painter::Clip() const {
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& area, Color color) {
-    DrawSpritePart(sprite, {{0, 0}, {1, 1}}, area, color);
+    if (!sprite) return;
+    const Vec2 pixels = glm::abs(area.Size()) * Vec2(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis));
+    const PackedPages::Place texels = TexelsFor(sprite, pixels);
+    AddQuad(*texels.texture, toPixels, area, {texels.uvBottomLeft, texels.uvTopRight}, color);
 }
 
 void Painter::DrawSpritePart(Sprite sprite, const Rect& part, const Rect& area, Color color) {

@@ -59,11 +59,10 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 origin, bool outlines) {
             key.shift = static_cast<int>((x - std::floor(x)) * Steps);
         }
 
-        const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(key);
-        if (!entry.texture) continue;
+        const auto& [place, area] = GlyphAtlas::Shared().Find(key);
+        if (!place.texture) continue;
         const Color color = outlines ? style.outlineColor : glyph.color.value_or(style.color.WithAlpha(1));
-        AddQuad(*entry.texture, placement, {entry.corner, entry.corner + entry.size},
-                {entry.uvBottomLeft, entry.uvTopRight}, color.WithAlpha(color.a * style.color.a));
+        AddQuad(*place.texture, placement, area, {place.uvBottomLeft, place.uvTopRight}, color.WithAlpha(color.a * style.color.a));
     }
 }
 

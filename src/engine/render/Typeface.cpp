@@ -17,10 +17,19 @@
 namespace Engine {
 namespace {
 
+struct FontSource {
+    const char* file;
+    float fallbackWeight;  ///< The fallback has one weight only; its strokes are thickened by this to match.
+};
+
 constexpr const char* FontFolder = "/usr/share/fonts/truetype";
 /// In the order of Font.
-constexpr std::array FontFiles{"lato/Lato-Regular.ttf", "lato/Lato-Bold.ttf", "lato/Lato-Black.ttf",
-                               "vollkorn/Vollkorn-Bold.ttf"};
+constexpr std::array<FontSource, 4> Sources{{
+    {"lato/Lato-Regular.ttf", 0},
+    {"lato/Lato-Bold.ttf", 0.018f},
+    {"lato/Lato-Black.ttf", 0.03f},
+    {"vollkorn/Vollkorn-Bold.ttf", 0.024f},
+}};
 constexpr const char* FallbackFile = "wqy/wqy-microhei.ttc";
 
 /// One glyph for each character, and digits as tall as capitals.
@@ -120,12 +129,13 @@ public:
         return static_cast<float>(extents.y_bearing) / face->units_per_EM;
     }
 
-    GlyphBitmap Render(unsigned glyph, int size, float outline, float shift) {
+    GlyphBitmap Render(unsigned glyph, int size, float thickening, float outline, float shift) {
         FT_Set_Pixel_Sizes(face, 0, size);
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
         FT_Outline& shape = face->glyph->outline;
         if (shape.n_points == 0) return {};
-        FT_Outline_Translate(&shape, ToFixed(shift), 0);
+        if (thickening > 0) FT_Outline_Embolden(&shape, ToFixed(thickening));
+        FT_Outline_Translate(&shape, ToFixed(shift - thickening / 2), ToFixed(-thickening / 2));
 
         GlyphBitmap bitmap = BlankAround(shape, outline);
         if (outline > 0) FillStroke(outline, bitmap);
@@ -154,13 +164,13 @@ private:
 };
 
 Typeface& Typeface::Of(Font font) {
-    static std::array<std::unique_ptr<Typeface>, FontFiles.size()> typefaces;
+    static std::array<std::unique_ptr<Typeface>, Sources.size()> typefaces;
     const auto index = static_cast<std::size_t>(font);
-    if (!typefaces[index]) typefaces[index].reset(new Typeface(FontFiles[index]));
+    if (!typefaces[index]) typefaces[index].reset(new Typeface(Sources[index].file, Sources[index].fallbackWeight));
     return *typefaces[index];
 }
 
-Typeface::Typeface(const char* path) : file(std::make_unique<File>(path)), capHeight(file->HeightOf(U'H')) {}
+Typeface::Typeface(const char* path, float fallbackWeight) : file(std::make_unique<File>(path)), fallbackWeight(fallbackWeight), capHeight(file->HeightOf(U'H')) {}
 
 Typeface::~Typeface() = default;
 
@@ -178,7 +188,8 @@ float Typeface::Kerning(char32_t first, char32_t second) {
 
 GlyphBitmap Typeface::Render(char32_t character, int size, float outline, float shift) {
     const Letter& letter = Find(character);
-    return letter.file->Render(letter.glyph, size, outline, shift);
+    const float thickening = letter.file == file.get() ? 0 : fallbackWeight * size;
+    return letter.file->Render(letter.glyph, size, thickening, outline, shift);
 }
 
 const Typeface::Letter& Typeface::Find(char32_t character) {

@@ -41,10 +41,11 @@ private:
         float advance;
     };
 
-    explicit Typeface(const char* path);
+    Typeface(const char* path, float fallbackWeight);
     const Letter& Find(char32_t character);
 
     std::unique_ptr<File> file;
+    float fallbackWeight;
     float capHeight;
     std::unordered_map<char32_t, Letter> letters;
     std::unordered_map<std::uint64_t, float> kernings;
