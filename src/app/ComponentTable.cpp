@@ -10,6 +10,19 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ChoiceList.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/Visibility.h"
 
 namespace App {
 
@@ -41,6 +54,22 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<SkeletonView>("SkeletonView");
 
     // UI
+    types.Add<Button>("Button");
+    types.Add<Canvas>("Canvas");
+    types.Add<ChoiceList>("ChoiceList");
+    types.Add<ColumnLayout>("ColumnLayout");
+    types.Add<GridLayout>("GridLayout");
+    types.Add<InputField>("InputField");
+    types.Add<RowLayout>("RowLayout");
+    types.Add<ScrollView>("ScrollView");
+    types.Add<Slider>("Slider");
+    types.Add<Toggle>("Toggle");
+    types.Add<ToggleGroup>("ToggleGroup");
+    types.Add<UiGroup>("UiGroup");
+    types.Add<UiImage>("UiImage");
+    types.Add<UiRect>("UiRect");
+    types.Add<UiText>("UiText");
+    types.Add<Visibility>("Visibility");
 
     // Core services
 
