@@ -49,7 +49,7 @@ Rect UiItem::ScreenBounds() const {
 }
 
 bool UiItem::IsVisible() const {
-    const float alpha = tint.a * (graphic ? graphic->Color().a : 1);
+    const float alpha = tint.a * (graphic ? graphic->GetColor().a : 1);
     // Text may hang on a rectangle without size, so a mere point in view counts.
     const Vec2 size = ScreenBounds().Size();
     return alpha >= FAINTEST_VISIBLE && size.x >= 0 && size.y >= 0 && ToScreen().Determinant() != 0;
@@ -64,7 +64,7 @@ bool UiItem::IsHitAt(Vec2 screenPoint) const {
 void Canvas::OnCreated() {
     birth = ++GetSystem<Canvases>().births;
     GetSystem<UiInput>();
-    if (const auto outer = Outer()) SetSpace(outer->Space());
+    if (const auto outer = Outer()) SetSpace(outer->GetSpace());
     if (!GetComponent<UiRect>()) Owner().AddComponent<UiRect>()->SetAnchors(Vec2{0}, Vec2{1});
 }
 
@@ -89,8 +89,8 @@ void Canvas::LayOut() {
 }
 
 void Canvas::CollectItems(std::vector<UiItem>& items) const {
-    UiItem inherited{.tint = Color()};
-    if (Space() == Engine::Space::World) inherited.view = Camera::MainView();
+    UiItem inherited{.tint = GetColor()};
+    if (GetSpace() == Space::World) inherited.view = Camera::MainView();
     for (auto above = Owner().Parent(); above; above = above->Parent()) ApplyGroup(*above, inherited);
     Collect(Owner(), inherited, items);
 }
@@ -132,7 +132,7 @@ void Canvas::Draw(Painter& painter) {
         }
         painter.SetTransform(drawOffset * item.squeeze * graphic.GetTransform().Matrix());
         painter.SetTint(item.tint * own);
-        painter.SetBlend(Blend());
+        painter.SetBlend(GetBlend());
         Log::Guard([&] { graphic.Draw(painter, item.area); });
         if (item.clip) painter.PopClip();
     }
@@ -157,8 +157,8 @@ void Canvases::LayOut() {
 
 std::span<const UiItem> Canvases::Items() {
     std::ranges::sort(live, {}, [](const Ref<Canvas>& canvas) {
-        return std::tuple(canvas->Space(), canvas->SortingLayer(), canvas->Order(), -canvas->GetTransform().Depth(),
-                          canvas->birth);
+        return std::tuple(canvas->GetSpace(), canvas->GetSortingLayer(), canvas->Order(),
+                          -canvas->GetTransform().Depth(), canvas->birth);
     });
     items.clear();
     for (const auto& canvas : live) canvas->CollectItems(items);

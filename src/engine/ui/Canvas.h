@@ -38,7 +38,7 @@ struct UiItem {
 /// another keeps its place in the layout but has a sorting order of its own and escapes the clips above it.
 class Canvas final : public Drawable {
 public:
-    Canvas() : Drawable(Engine::Space::Screen) {}
+    Canvas() : Drawable(Space::Screen) {}
 
     void Draw(Painter& painter) override;
     void CollectTexts(std::vector<std::string>& texts) const override;

@@ -38,7 +38,7 @@ void ChoiceList::Open() {
     if (options.empty()) return;
     const auto below = Owner().GetComponentInParent<Canvas>();
     const auto above = popup->GetComponent<Canvas>();
-    above->SetSortingLayer(below->SortingLayer());
+    above->SetSortingLayer(below->GetSortingLayer());
     above->SetOrder(below->Order() + 1);
     popup->SetActive(true);
     MakeRows();

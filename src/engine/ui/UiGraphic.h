@@ -17,8 +17,8 @@ public:
     /// `color`, `disabledColor`, `blocksPointer`. A subclass that overrides this calls it.
     void Describe(Fields& fields) override;
 
-    Engine::Color Color() const { return color; }
-    void SetColor(Engine::Color value) { color = value; }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
     void SetAlpha(float alpha) { color.a = alpha; }
     /// Whether a press on its area stops here, however transparent it is, and goes to the handlers at or above it.
     bool BlocksPointer() const { return blocksPointer; }
@@ -42,8 +42,8 @@ protected:
 private:
     friend class Canvas;
 
-    Engine::Color color;
-    std::optional<Engine::Color> disabledColor;  ///< Without one, a disabled control dims its graphics.
+    Color color;
+    std::optional<Color> disabledColor;  ///< Without one, a disabled control dims its graphics.
     bool blocksPointer;
     bool looksDisabled = false;
 };

@@ -44,7 +44,7 @@ Rect FilledFractions(UiImage::Fill fill, float amount) {
 }
 
 bool HasSlices(Sprite sprite) {
-    const Slice& slice = sprite.Slice();
+    const Slice& slice = sprite.Borders();
     return slice.left + slice.top + slice.right + slice.bottom > 0;
 }
 
@@ -89,7 +89,8 @@ void UiImage::Draw(Painter& painter, const Rect& area) {
 
     Rect target = area, part{Vec2{0}, Vec2{1}};
     const Vec2 stretch = area.Size() / shown.Size();
-    if (scaling == Scaling::Contain) target = Rect::Around(area.Center(), shown.Size() * std::min(stretch.x, stretch.y));
+    if (scaling == Scaling::Contain)
+        target = Rect::Around(area.Center(), shown.Size() * std::min(stretch.x, stretch.y));
     if (scaling == Scaling::Cover) part = Rect::Around(Vec2{0.5f}, stretch / std::max(stretch.x, stretch.y));
 
     const Rect filled = FilledFractions(fill, fillAmount);

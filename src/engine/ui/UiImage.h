@@ -19,8 +19,8 @@ public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter, const Rect& area) override;
 
-    Engine::Sprite Sprite() const { return sprite; }
-    void SetSprite(Engine::Sprite value) { sprite = value; }
+    Sprite GetSprite() const { return sprite; }
+    void SetSprite(Sprite value) { sprite = value; }
     /// Gives the object's UiRect the size at which the sprite was drawn.
     void SetNativeSize();
 
@@ -29,8 +29,8 @@ public:
     void SetFillAmount(float value);
 
 private:
-    Engine::Sprite sprite = Engine::Sprite::White();
-    Engine::Sprite disabledSprite;
+    Sprite sprite = Sprite::White();
+    Sprite disabledSprite;
     Scaling scaling = Scaling::Stretch;
     Fill fill = Fill::Right;
     float fillAmount = 1;

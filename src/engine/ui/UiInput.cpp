@@ -43,7 +43,7 @@ Ref<SceneObject> UsableReceiverAt(Vec2 position) {
 
 Vec2 Pointer::PositionIn(const SceneObject& object) const {
     const auto canvas = object.GetComponentInParent<Canvas>();
-    const Affine view = canvas && canvas->Space() == Space::World ? Camera::MainView() : Affine{};
+    const Affine view = canvas && canvas->GetSpace() == Space::World ? Camera::MainView() : Affine{};
     return (view * object.GetTransform().Matrix()).Inverse().Point(position);
 }
 

@@ -161,7 +161,7 @@ Rect UiRect::ParentArea() const {
     if (const auto parent = Owner().Parent())
         if (const auto rect = parent->GetComponentInParent<UiRect>()) return rect->Area();
     const auto canvas = Owner().GetComponentInParent<Canvas>();
-    return canvas && canvas->Space() == Space::Screen ? Rect{Vec2{0}, Screen::Size()} : Rect{};
+    return canvas && canvas->GetSpace() == Space::Screen ? Rect{Vec2{0}, Screen::Size()} : Rect{};
 }
 
 Rect UiRect::AnchorSpan() const {

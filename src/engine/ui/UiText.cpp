@@ -16,9 +16,9 @@ void UiText::Describe(Fields& fields) {
 
 void UiText::Draw(Painter& painter, const Rect& area) {
     // The colour goes to the letters alone: as a tint it would also stain the outline and the tagged words.
-    const Engine::Color tint = painter.Tint();
+    const Color tint = painter.Tint();
     style.color = tint.WithAlpha(1);
-    painter.SetTint(Engine::Color{}.WithAlpha(tint.a));
+    painter.SetTint(Color{}.WithAlpha(tint.a));
     lines.Set(text, style, area.Size());
     painter.DrawText(lines, area.min);
 }
