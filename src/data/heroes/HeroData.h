@@ -17,12 +17,13 @@ public:
     bool IsUnlocked() const { return isUnlocked; }
     void SetIsUnlocked(bool value) { isUnlocked = value; }
 
-    int GetPropertyLevel(BaseStatProperty property) const;
+    /// A property enters the record, at level 0, when it is first read or raised.
+    int GetPropertyLevel(BaseStatProperty property) { return propertyLevel[property]; }
     /// Does not test the cap; the property screen does.
     void LevelUpProperty(BaseStatProperty property);
     /// The cap that all six properties share.
     int MaxPropertyLevel() const { return maxPropertyLevel; }
-    /// Whether every property has reached the cap.
+    /// Whether every property in the record has reached the cap.
     bool IsAvailableToRaiseMaxLevelProperty() const;
     /// Does nothing until every property has.
     void RaiseMaxLevelProperty();
@@ -42,7 +43,7 @@ public:
 
 private:
     int maxPropertyLevel = HeroPropertyConfig::SUB_LEVEL_COUNT;
-    std::map<BaseStatProperty, int> propertyLevel;  ///< One that is absent is at level 0.
+    std::map<BaseStatProperty, int> propertyLevel;
     WeaponType selectedWeaponType = WeaponType::Sword;
     int selectedWeaponId = 0;
     int selectedCostumeId = 0;

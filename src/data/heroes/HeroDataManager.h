@@ -18,7 +18,8 @@ public:
 
     /// The record that a new player has of that hero.
     static HeroData CreateHeroDataInstance(int heroId);
-    const HeroData& GetHeroDataById(int heroId) { return Hero(heroId); }
+    /// A change made through it is written with the next save.
+    HeroData& GetHeroDataById(int heroId) { return Hero(heroId); }
     std::vector<int> GetAllHeroId() const;
 
     int GetSelectedHeroId() const { return record.selectedHero; }

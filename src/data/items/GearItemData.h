@@ -22,6 +22,8 @@ public:
     /// The bonus stats rolled for this piece, which do not grow with its level.
     const std::vector<AttributeStat>& AttributeStats() const { return attributeStats; }
     void AddAttributeState(const AttributeStat& stat) { attributeStats.push_back(stat); }
+    /// The stats of its design at its level, then the bonus stats.
+    std::vector<AttributeStat> GetAllStats() const;
 
     AssetStruct GetAssetStructForm() const { return {AssetType::Gear, gearItemId, 1}; }
     GearType GetGearType() const;

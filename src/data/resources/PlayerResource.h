@@ -48,6 +48,7 @@ public:
     void ExpandGearInventoryLevel();
 
 private:
+    static Counters PlayerResource::*CountersOf(AssetType type);
     void ModifyPlayerResource(const AssetStruct& change);
     GearItems::iterator FindGear(const GearItem& gearItem);
 

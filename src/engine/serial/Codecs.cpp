@@ -1,6 +1,8 @@
 #include "engine/serial/Codecs.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "engine/serial/Stream.h"
 
@@ -32,6 +34,16 @@ Value Codec<int>::Write(int number) {
 void Codec<int>::Read(const Value& value, int& number) {
     value.Expect(Declared());
     number = static_cast<int>(value.number);
+}
+
+Value Codec<float>::Write(float number) {
+    return {.type = Declared(), .number = std::bit_cast<std::int32_t>(number)};
+}
+
+void Codec<float>::Read(const Value& value, float& number) {
+    value.Expect(Declared());
+    number = std::bit_cast<float>(static_cast<std::int32_t>(value.number));
+    if (!std::isfinite(number)) value.Reject("is not a finite number");
 }
 
 Value Codec<DateTime>::Write(DateTime moment) {

@@ -31,6 +31,13 @@ struct Codec<int> {
 };
 
 template <>
+struct Codec<float> {
+    static Type Declared() { return {Kind::Float, "System.Single", true}; }
+    static Value Write(float number);
+    static void Read(const Value& value, float& number);
+};
+
+template <>
 struct Codec<DateTime> {
     static Type Declared() { return {Kind::Moment, "System.DateTime", true}; }
     static Value Write(DateTime moment);

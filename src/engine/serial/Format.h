@@ -27,7 +27,7 @@ enum class BinaryType : std::uint8_t {
     PrimitiveArray = 7,
 };
 
-enum class PrimitiveType : std::uint8_t { Boolean = 1, Int32 = 8, DateTime = 13 };
+enum class PrimitiveType : std::uint8_t { Boolean = 1, Int32 = 8, Single = 11, DateTime = 13 };
 
 enum class BinaryArrayType : std::uint8_t { Single = 0 };
 

@@ -21,8 +21,8 @@ struct Codec;
 ///         ...
 ///     };
 ///
-/// A member is a bool, int, DateTime, string, optional string, enum, record, shared_ptr to a record (never null),
-/// or a vector or map of these. An enum gives its name through a function in its own namespace:
+/// A member is a bool, int, float, DateTime, string, optional string, enum, record, shared_ptr to a record (never
+/// null), or a vector or map of these. An enum gives its name through a function in its own namespace:
 ///
 ///     constexpr std::string_view SerialName(Lock) { return "Game.Lock"; }
 class Members {

@@ -220,6 +220,8 @@ private:
                 return make(Kind::Bool, in.LittleEndian(1) != 0);
             case PrimitiveType::Int32:
                 return make(Kind::Int, in.Int32());
+            case PrimitiveType::Single:
+                return make(Kind::Float, in.Int32());
             case PrimitiveType::DateTime:
                 return make(Kind::Moment, static_cast<std::int64_t>(in.LittleEndian(8)));
         }

@@ -20,6 +20,8 @@ std::optional<PrimitiveType> PrimitiveOf(Kind kind) {
             return PrimitiveType::Boolean;
         case Kind::Int:
             return PrimitiveType::Int32;
+        case Kind::Float:
+            return PrimitiveType::Single;
         case Kind::Moment:
             return PrimitiveType::DateTime;
         default:
@@ -112,6 +114,7 @@ private:
             case Kind::Bool:
                 return LittleEndian(value.number, 1);
             case Kind::Int:
+            case Kind::Float:
                 return LittleEndian(value.number, 4);
             case Kind::Moment:
                 return LittleEndian(value.number, 8);

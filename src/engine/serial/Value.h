@@ -13,7 +13,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Kind : std::uint8_t { Bool, Int, Moment, String, Object };
+enum class Kind : std::uint8_t { Bool, Int, Float, Moment, String, Object };
 
 /// The declared type of a member or of an array's elements.
 struct Type {
@@ -30,7 +30,7 @@ struct Value {
     Type type;  ///< For an array, the type of its elements.
     bool isArray = false;
     bool isNull = false;
-    std::int64_t number = 0;        ///< A flag, an int, or the 64 bits of a moment.
+    std::int64_t number = 0;        ///< A flag, an int, or the bits of a float or a moment.
     std::string_view text{};        ///< A string's UTF-8 bytes.
     std::string_view name{};        ///< The member name under which the parent holds this value.
     std::vector<Value> children{};  ///< An object's members or an array's elements.
