@@ -1,5 +1,8 @@
 #include "app/ComponentTable.h"
 
+#include "core/pooling/LayerSetters.h"
+#include "core/pooling/ObjectPooler.h"
+#include "core/pooling/TimedAutoDisable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Parallax.h"
 #include "engine/render/SpriteView.h"
@@ -72,6 +75,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<Visibility>("Visibility");
 
     // Core services
+    types.Add<XLQ::Common::Pooling::ObjectPooler>("ObjectPooler");
+    types.Add<XLQ::Common::Utilities::SkinMeshLayerSetter>("SkinMeshLayerSetter");
+    types.Add<XLQ::Common::TimedAutoDisable>("TimedAutoDisable");
+    types.Add<XLQ::Common::Utilities::TrailLayerSetter>("TrailLayerSetter");
 
     return types;
 }

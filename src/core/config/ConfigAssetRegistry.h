@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+class EnemyCollection;
 class GameConfig;
 class GameplayConfig;
 class LoadingContentConfig;
@@ -56,6 +57,9 @@ public:
     static const XLQ::Data::ItemDatabase* ItemDatabase();
     static const XLQ::Data::GearItemCreator* GearItemCreator();
     static const XLQ::Data::GearChestConfig* GearChestConfig();
+
+    /// Gathered from all enemy records; never null.
+    static const ::EnemyCollection* EnemyCollection();
 
     static const ::WeaponCollection* WeaponCollection();
     static const ::WeaponUpgradeResourceConfig* WeaponUpgradeResourceConfig();
