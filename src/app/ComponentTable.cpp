@@ -11,6 +11,7 @@
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/BoneLinks.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<BoneFollower>("BoneFollower");
     types.Add<ClipPlayer>("ClipPlayer");
     types.Add<Skeleton>("Skeleton");
+    types.Add<SkeletonGraphic>("SkeletonGraphic");
     types.Add<SkeletonView>("SkeletonView");
 
     // UI

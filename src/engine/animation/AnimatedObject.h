@@ -1,11 +1,18 @@
 #pragma once
 
 #include "engine/animation/Pose.h"
-#include "engine/render/Drawable.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 
+class Drawable;
+class SceneObject;
+class UiGraphic;
+class UiGroup;
+class UiRect;
+
 /// A scene object that a rig's clips change, with how it was authored: keys are relative to that.
+/// Its colour is that of its `UiGroup` (alpha only), or else of its `UiGraphic` or `Drawable`.
 class AnimatedObject {
 public:
     /// Throws a `ContentError` when `owner` has no such object, or the object has no colour to key.
@@ -15,9 +22,17 @@ public:
     void Apply(const Pose& pose) const;
 
 private:
+    void FindColor();
+    void SetPosition(Vec2 value) const;
+    void SetColor(Color value) const;
+
     const RigData::Object* keyed;
     Ref<SceneObject> object;
+    Ref<UiRect> rect;
+    Ref<UiGroup> group;
+    Ref<UiGraphic> graphic;
     Ref<Drawable> drawable;
+
     Vec2 position{0}, scale{1};
     float rotation = 0;
     Color color;

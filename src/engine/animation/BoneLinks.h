@@ -21,6 +21,7 @@ private:
 };
 
 /// Carries its object, and so its children, on a bone: a joint for weapons, a muzzle, the root of a scarf.
+/// For figures in the world, not on a canvas.
 class BoneFollower final : public BoneLink {
 public:
     /// Also `turns`: false takes only the bone's position, and leaves rotation and scale alone.

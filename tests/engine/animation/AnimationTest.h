@@ -8,6 +8,10 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/render/SpriteView.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
 #include "support/EngineTest.h"
 
 /// Gives each test the small rig "Stick": an arm 60 px long on a trunk.
@@ -63,6 +67,7 @@ private:
         types.Add<Skeleton>("Skeleton").Add<SkeletonView>("SkeletonView").Add<SpriteView>("SpriteView");
         types.Add<ClipPlayer>("ClipPlayer").Add<AnimatorGraph>("AnimatorGraph");
         types.Add<BoneFollower>("BoneFollower").Add<BoneAim>("BoneAim").Add<AfterImageTrail>("AfterImageTrail");
+        types.Add<Canvas>("Canvas").Add<UiRect>("UiRect").Add<UiGroup>("UiGroup").Add<SkeletonGraphic>("SkeletonGraphic");
         return types;
     }
 };

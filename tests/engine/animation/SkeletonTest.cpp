@@ -1,5 +1,6 @@
 #include "AnimationTest.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 using namespace Engine;
 using Skeletons = AnimationTest;
@@ -179,4 +180,27 @@ TEST_F(Skeletons, TheViewDrawsAPieceWhereItsBoneIs) {
     const Pixel red{255, 0, 0, 255};
     EXPECT_EQ(picture.At(640, 300), red);
     EXPECT_NE(picture.At(700, 360), red);
+}
+
+TEST_F(Skeletons, OnACanvasKeysFollowTheAnchorsAndFadeAGroup) {
+    WriteContent("rigs/Card", R"(
+extends: Stick
+pieces: {blade: {scale: 20, color: "#ff0000"}}
+clips: {Slide: {keys: {0: {./Tag: {x: -50, alpha: 0.5}}}}}
+)");
+    const auto canvas = Spawn(R"(
+Canvas: {}
+children:
+  Card:
+    UiRect: {anchor: Fill}
+    Skeleton: {rig: Card, clip: Slide}
+    SkeletonGraphic: {}
+    children: {Tag: {UiRect: {anchor: Right}, UiGroup: {}}}
+)");
+    Step();
+    Screen::SetPixelSize(1600, 720);
+    Step(2);
+    EXPECT_THAT(canvas->Find("Card/Tag")->GetTransform().Position(), IsAt(1550, 360));
+    EXPECT_EQ(canvas->Find("Card/Tag")->GetComponent<UiGroup>()->Alpha(), 0.5f);
+    EXPECT_EQ(GetSystem<Renderer>().Capture().At(860, 360), (Pixel{255, 0, 0, 255}));
 }
