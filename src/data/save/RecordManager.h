@@ -35,7 +35,8 @@ protected:
     /// returns whether the record should be saved.
     virtual bool CompleteRecord() { return false; }
 
-    /// Reads the file into the record. Otherwise the record is left blank, and a file that is there is set aside.
+    /// Reads the file into the record. Otherwise the record is left blank, and the next save first renames
+    /// any file that is there to "<name>.unreadable".
     LoadResult ReadFile();
 
     /// Replaces the record by that of a first start.
@@ -47,6 +48,7 @@ private:
 
     std::string_view fileName;
     std::string_view errorPrefix;
+    bool mustSetAside = false;  ///< The file is not this record's, and must not be overwritten.
 };
 
 /// The manager of a file whose root record is a `Record`.
