@@ -3,10 +3,6 @@
 #include "core/pooling/LayerSetters.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/pooling/TimedAutoDisable.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Parallax.h"
-#include "engine/render/SpriteView.h"
-#include "engine/render/TextView.h"
 #include "engine/animation/AfterImage.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/BoneLinks.h"
@@ -14,6 +10,20 @@
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/LineView.h"
+#include "engine/effects/ParticleEmitter.h"
+#include "engine/effects/Ribbon.h"
+#include "engine/effects/Trail.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/Parallax.h"
+#include "engine/render/SpriteView.h"
+#include "engine/render/TextView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ChoiceList.h"
@@ -45,8 +55,18 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<AudioSource>("AudioSource");
 
     // Physics
+    types.Add<Body>("Body");
+    types.Add<BoxCollider>("BoxCollider");
+    types.Add<CircleCollider>("CircleCollider");
+    types.Add<TerrainCollider>("TerrainCollider");
 
     // Effects
+    types.Add<CameraFollow>("CameraFollow");
+    types.Add<CameraShake>("CameraShake");
+    types.Add<LineView>("LineView");
+    types.Add<ParticleEmitter>("ParticleEmitter");
+    types.Add<Ribbon>("Ribbon");
+    types.Add<Trail>("Trail");
 
     // Animation
     types.Add<AfterImageTrail>("AfterImageTrail");

@@ -12,8 +12,8 @@ namespace {
 
 void Play(const std::string& dataFolder) {
     using namespace Engine;
-    auto options =
-        App::GameOptions(dataFolder.empty() ? Device::UserDataFolder("lanternfall") : std::filesystem::path(dataFolder));
+    auto options = App::GameOptions(dataFolder.empty() ? Device::UserDataFolder("lanternfall")
+                                                       : std::filesystem::path(dataFolder));
     options.seed = std::random_device()();
 
     Runtime runtime(std::move(options));

@@ -25,7 +25,9 @@ DataManager& DataManager::Instance() {
     return *instance;
 }
 
-void DataManager::SelfDestroy() { Owner().DestroyNow(); }
+void DataManager::SelfDestroy() {
+    Owner().DestroyNow();
+}
 
 void DataManager::OnCreated() {
     if (instance) {
@@ -64,22 +66,40 @@ void DataManager::GainQuestProcess(Quest::QuestId questId, int gainValue) {
     UpdateDotNotifyStatus();
 }
 
-void DataManager::UpdateDotNotifyStatus() { EventDispatcher::Instance().Dispatch(Notification::UpdateDotNotifyEvent{}); }
+void DataManager::UpdateDotNotifyStatus() {
+    EventDispatcher::Instance().Dispatch(Notification::UpdateDotNotifyEvent{});
+}
 
-StoryDataManager& DataManager::StoryDataManager() { return ManagerOf<Data::StoryDataManager>(); }
+StoryDataManager& DataManager::StoryDataManager() {
+    return ManagerOf<Data::StoryDataManager>();
+}
 
-WeaponDataManager& DataManager::WeaponDataManager() { return ManagerOf<Data::WeaponDataManager>(); }
+WeaponDataManager& DataManager::WeaponDataManager() {
+    return ManagerOf<Data::WeaponDataManager>();
+}
 
-Quest::DailyQuestManager& DataManager::DailyQuestManager() { return ManagerOf<Quest::DailyQuestManager>(); }
+Quest::DailyQuestManager& DataManager::DailyQuestManager() {
+    return ManagerOf<Quest::DailyQuestManager>();
+}
 
-RewardDataManager& DataManager::RewardDataManager() { return ManagerOf<Data::RewardDataManager>(); }
+RewardDataManager& DataManager::RewardDataManager() {
+    return ManagerOf<Data::RewardDataManager>();
+}
 
-ShopItemDataManager& DataManager::ShopItemDataManager() { return ManagerOf<Data::ShopItemDataManager>(); }
+ShopItemDataManager& DataManager::ShopItemDataManager() {
+    return ManagerOf<Data::ShopItemDataManager>();
+}
 
-TowerDataManager& DataManager::TowerDataManager() { return ManagerOf<Data::TowerDataManager>(); }
+TowerDataManager& DataManager::TowerDataManager() {
+    return ManagerOf<Data::TowerDataManager>();
+}
 
-UserManager& DataManager::UserManager() { return ManagerOf<Data::UserManager>(); }
+UserManager& DataManager::UserManager() {
+    return ManagerOf<Data::UserManager>();
+}
 
-PlayerSettingManager& DataManager::PlayerSettingManager() { return ManagerOf<Data::PlayerSettingManager>(); }
+PlayerSettingManager& DataManager::PlayerSettingManager() {
+    return ManagerOf<Data::PlayerSettingManager>();
+}
 
 }  // namespace XLQ::Data

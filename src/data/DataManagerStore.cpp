@@ -23,6 +23,8 @@ bool DataManager::LoadData(DataObject& obj, std::string_view fileName) {
     return true;
 }
 
-void DataManager::DeleteData(std::string_view fileName) { DataFolder::Delete(fileName); }
+void DataManager::DeleteData(std::string_view fileName) {
+    DataFolder::Delete(fileName);
+}
 
 }  // namespace XLQ::Data

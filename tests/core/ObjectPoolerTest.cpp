@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ObjectPool, GrowsOnlyWhenAllCopiesAreInUseAndReusesThemInOrder) {
     EXPECT_FALSE(pool.GetPooledObject({}));
-    const auto first = Use(spark);
+    Use(spark);
     EXPECT_EQ(Scenes::Active().RootCount(), 2);
     const auto second = Use({spark.poolItem, 50}), third = Use(spark);
     EXPECT_EQ(Scenes::Active().RootCount(), 3) << "items that name one template share its copies";

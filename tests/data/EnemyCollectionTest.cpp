@@ -1,6 +1,5 @@
 #include "data/enemies/EnemyCollection.h"
 
-
 #include "core/config/ConfigAssetRegistry.h"
 #include "engine/content/Content.h"
 #include "support/EngineTest.h"
@@ -12,7 +11,10 @@ using EnemyCatalogue = EngineTest;
 TEST_F(EnemyCatalogue, StatsStepUpAtEachTierOfFiveLevels) {
     WriteContent("config/Foe", "{id: 0, name: Foe, tier: 1, baseStats: {hp: 100, atk: 7}, statLevelUp: {hp: 10}}");
     const auto foe = Engine::Content::Load<CharacterStatConfig>("config/Foe");
-    const struct { int level; float hp; } cases[] = {{1, 110}, {5, 150}, {6, 173}, {10, 253}, {11, 288.06f}};
+    const struct {
+        int level;
+        float hp;
+    } cases[] = {{1, 110}, {5, 150}, {6, 173}, {10, 253}, {11, 288.06f}};
     for (const auto& [level, hp] : cases) EXPECT_FLOAT_EQ(foe->GetStatsOnLevel(level).hp, hp) << "level " << level;
     EXPECT_FLOAT_EQ(foe->GetStatsOnLevel(6).atk, 7.14f);
 }

@@ -12,4 +12,6 @@ struct LoadedEnemies final : Engine::System {
 
 }  // namespace
 
-const EnemyCollection* ConfigAssetRegistry::EnemyCollection() { return &Engine::GetSystem<LoadedEnemies>().collection; }
+const EnemyCollection* ConfigAssetRegistry::EnemyCollection() {
+    return &Engine::GetSystem<LoadedEnemies>().collection;
+}

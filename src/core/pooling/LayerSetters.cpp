@@ -17,19 +17,28 @@ void PlaceAmongUnits(Drawable& drawable, int order) {
 
 }  // namespace
 
-void SkinMeshLayerSetter::Describe(Fields& fields) { fields.Required("skinnedMeshRenderer", skinnedMeshRenderer); }
+void SkinMeshLayerSetter::Describe(Fields& fields) {
+    fields.Required("skinnedMeshRenderer", skinnedMeshRenderer);
+}
 
-void SkinMeshLayerSetter::OnCreated() { PlaceAmongUnits(*skinnedMeshRenderer, AFTER_IMAGE_ORDER); }
+void SkinMeshLayerSetter::OnCreated() {
+    PlaceAmongUnits(*skinnedMeshRenderer, AFTER_IMAGE_ORDER);
+}
 
 void SkinMeshLayerSetter::OnEnabled() {
     constexpr float FIRST_ALPHA = 0.5f, SECONDS = 1;
     fade.Kill();
     skinnedMeshRenderer->SetAlpha(FIRST_ALPHA);
-    fade = Tween::Value(*this, FIRST_ALPHA, 0.0f, SECONDS, [this](float alpha) { skinnedMeshRenderer->SetAlpha(alpha); });
+    fade =
+        Tween::Value(*this, FIRST_ALPHA, 0.0f, SECONDS, [this](float alpha) { skinnedMeshRenderer->SetAlpha(alpha); });
 }
 
-void TrailLayerSetter::Describe(Fields& fields) { fields.Required("trail", trail); }
+void TrailLayerSetter::Describe(Fields& fields) {
+    fields.Required("trail", trail);
+}
 
-void TrailLayerSetter::OnCreated() { PlaceAmongUnits(*trail, TRAIL_ORDER); }
+void TrailLayerSetter::OnCreated() {
+    PlaceAmongUnits(*trail, TRAIL_ORDER);
+}
 
 }  // namespace XLQ::Common::Utilities

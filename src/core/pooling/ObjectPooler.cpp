@@ -29,7 +29,9 @@ void ObjectPooler::ForgetAll() {
     dontDestroyPooler.clear();
 }
 
-Ref<SceneObject> ObjectPooler::GetPooledObject(const ObjectPoolItem& item) { return Take(pooler, item); }
+Ref<SceneObject> ObjectPooler::GetPooledObject(const ObjectPoolItem& item) {
+    return Take(pooler, item);
+}
 
 Ref<SceneObject> ObjectPooler::Show(const ObjectPoolItem& item, Vec2 position, std::optional<float> yaw) {
     const auto copy = GetPooledObject(item);

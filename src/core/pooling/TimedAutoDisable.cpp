@@ -5,7 +5,9 @@
 
 namespace XLQ::Common {
 
-void TimedAutoDisable::Describe(Engine::Fields& fields) { fields("timeLife", timeLife); }
+void TimedAutoDisable::Describe(Engine::Fields& fields) {
+    fields("timeLife", timeLife);
+}
 
 void TimedAutoDisable::OnEnabled() {
     // The pool switches each new copy on and off once; that timer must not cut the copy's first real use short.
@@ -13,6 +15,8 @@ void TimedAutoDisable::OnEnabled() {
     if (timeLife > 0) CallLater(GameStatic::disableObject, timeLife, [this] { DisableObject(); });
 }
 
-void TimedAutoDisable::DisableObject() { Owner().SetActive(false); }
+void TimedAutoDisable::DisableObject() {
+    Owner().SetActive(false);
+}
 
 }  // namespace XLQ::Common

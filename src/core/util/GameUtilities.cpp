@@ -4,19 +4,30 @@
 
 namespace GameUtilities {
 
-float TimeScale() { return Engine::Time::Scale(); }
+float TimeScale() {
+    return Engine::Time::Scale();
+}
 
-void SetTimeScale(float scale) { Engine::Time::SetScale(scale); }
+void SetTimeScale(float scale) {
+    Engine::Time::SetScale(scale);
+}
 
-void KillTween(const Engine::Tween& tweener) { tweener.Kill(); }
+void KillTween(const Engine::Tween& tweener) {
+    tweener.Kill();
+}
 
 std::string_view GetRomanNumByInt(int num) {
     switch (num) {
-        case 2: return "II";
-        case 3: return "III";
-        case 4: return "IV";
-        case 5: return "V";
-        default: return "I";
+        case 2:
+            return "II";
+        case 3:
+            return "III";
+        case 4:
+            return "IV";
+        case 5:
+            return "V";
+        default:
+            return "I";
     }
 }
 

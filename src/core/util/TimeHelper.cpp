@@ -4,13 +4,17 @@
 
 using Engine::DateTime;
 
-DateTime TimeHelper::Now() { return DateTime(Engine::Clock::Now()); }
+DateTime TimeHelper::Now() {
+    return DateTime(Engine::Clock::Now());
+}
 
 bool TimeHelper::IsPassedDay(DateTime fromDateTime, DateTime toDateTime) {
     return toDateTime.Date() > fromDateTime.Date();
 }
 
-DateTime TimeHelper::StartDayOfMoment(DateTime moment) { return moment.Date(); }
+DateTime TimeHelper::StartDayOfMoment(DateTime moment) {
+    return moment.Date();
+}
 
 DateTime TimeHelper::StartOfNextWeek(DateTime now) {
     constexpr int DAYS_PER_WEEK = 7;

@@ -5,6 +5,8 @@
 namespace WaitForSec {
 
 /// A wait of `sec` seconds of game time. Waits are plain values, so repeating one allocates nothing.
-inline Engine::Wait Wait(float sec) { return Engine::Seconds(sec); }
+inline Engine::Wait Wait(float sec) {
+    return Engine::Seconds(sec);
+}
 
 }  // namespace WaitForSec

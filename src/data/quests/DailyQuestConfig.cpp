@@ -6,7 +6,9 @@
 
 namespace XLQ::Data::Quest {
 
-void QuestTarget::Describe(Engine::Fields& fields) { fields.Required("target", target).Required("reward", reward); }
+void QuestTarget::Describe(Engine::Fields& fields) {
+    fields.Required("target", target).Required("reward", reward);
+}
 
 void QuestConfig::Describe(Engine::Fields& fields) {
     fields("questId", questId)("questName", questName)("questContent", questContent)("targets", targets);

@@ -10,9 +10,9 @@ enum class QuestId {
     ClearTower = 1,
     ClearStory = 2,
     KillEnemy = 3,
-    KillMiniBoss = 4,  ///< Nothing counts these, so no quest may ask for them.
+    KillMiniBoss = 4,          ///< Nothing counts these, so no quest may ask for them.
     FinishDailyChallenge = 5,  ///< Claimed steps of the other quests.
-    ClaimVideoReward = 6,  ///< Daily login claims, despite its name.
+    ClaimVideoReward = 6,      ///< Daily login claims, despite its name.
 };
 
 constexpr auto EnumNames(QuestId) {
@@ -28,6 +28,8 @@ constexpr auto EnumNames(QuestId) {
     });
 }
 
-constexpr std::string_view SerialName(QuestId) { return "XLQ.Data.Quest.QuestId"; }
+constexpr std::string_view SerialName(QuestId) {
+    return "XLQ.Data.Quest.QuestId";
+}
 
 }  // namespace XLQ::Data::Quest

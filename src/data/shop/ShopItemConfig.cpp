@@ -5,13 +5,17 @@
 
 namespace XLQ::Data::Shop {
 
-void ItemShopEntity::Describe(Engine::Fields& fields) { fields.Required("itemValue", itemValue)("itemCost", itemCost); }
+void ItemShopEntity::Describe(Engine::Fields& fields) {
+    fields.Required("itemValue", itemValue)("itemCost", itemCost);
+}
 
 void GroupItemShopConfig::Describe(Engine::Fields& fields) {
     fields("listItem", listItem).Check(!listItem.empty(), "listItem", "needs an offer");
 }
 
-int GroupItemShopConfig::GetRandomIndex() const { return Engine::Random::Range(0, static_cast<int>(listItem.size())); }
+int GroupItemShopConfig::GetRandomIndex() const {
+    return Engine::Random::Range(0, static_cast<int>(listItem.size()));
+}
 
 const ItemShopEntity& GroupItemShopConfig::GetItemByIndex(int itemIndex) const {
     if (itemIndex >= 0 && itemIndex < std::ssize(listItem)) return listItem[itemIndex];

@@ -8,7 +8,9 @@
 namespace XLQ::Data {
 namespace {
 
-const Shop::ShopItemConfig& Config() { return *ConfigAssetRegistry::ShopItemConfig(); }
+const Shop::ShopItemConfig& Config() {
+    return *ConfigAssetRegistry::ShopItemConfig();
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void ShopItemDataManager::RefreshShopByPurchase() {
 
 std::map<int, Shop::ItemShopEntity> ShopItemDataManager::GetShopItemSelling() const {
     std::map<int, Shop::ItemShopEntity> offers;
-    for (int slot = 0; slot < Shop::ShopItemConfig::SHOP_SLOT; ++slot) offers[slot] = GetItemShopEntityBySlotIndex(slot);
+    for (int slot = 0; slot < Shop::ShopItemConfig::SHOP_SLOT; ++slot)
+        offers[slot] = GetItemShopEntityBySlotIndex(slot);
     return offers;
 }
 

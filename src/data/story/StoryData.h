@@ -30,7 +30,7 @@ struct StoryChapterData {
         members.AddedLater("listClaimedMilestoneRewards", listClaimedMilestoneRewards);
     }
 
-    std::map<int, int> missionPoint;  ///< Only carried by the file.
+    std::map<int, int> missionPoint;               ///< Only carried by the file.
     std::map<int, StageData> stageDataDictionary;  ///< By stage id, from 1.
     std::vector<int> listClaimedMilestoneRewards;  ///< Star counts, in the order claimed.
 };

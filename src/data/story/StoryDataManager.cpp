@@ -16,9 +16,13 @@ void StoryDataManager::RecordStagePoint(int chapterId, int stageId, int stagePoi
     SaveData();
 }
 
-int StoryDataManager::GetStagePoint(int chapterId, int stageId) { return Stage(chapterId, stageId).Point(); }
+int StoryDataManager::GetStagePoint(int chapterId, int stageId) {
+    return Stage(chapterId, stageId).Point();
+}
 
-bool StoryDataManager::IsStagePassed(int chapterId, int stageId) { return Stage(chapterId, stageId).IsPassed(); }
+bool StoryDataManager::IsStagePassed(int chapterId, int stageId) {
+    return Stage(chapterId, stageId).IsPassed();
+}
 
 int StoryDataManager::GetChapterPoint(int chaperId) const {
     const auto chapter = record.storyChapterData.find(chaperId);

@@ -10,7 +10,9 @@ namespace XLQ::Story {
 namespace {
 
 /// Whether a list that counts from 1 has that entry.
-bool HasEntry(const auto& list, int id) { return id >= 1 && id <= std::ssize(list); }
+bool HasEntry(const auto& list, int id) {
+    return id >= 1 && id <= std::ssize(list);
+}
 
 }  // namespace
 
@@ -64,19 +66,27 @@ const std::vector<Data::AssetStruct>& StoryMissison::GetListRewardAtStar(int cha
     const std::vector<ChapterStarReward>& chapters = storyStarReward.chapterStarRewards;
     const ChapterStarReward& rewards = chapters[HasEntry(chapters, chapterId) ? chapterId - 1 : 0];
     switch (starMilestone) {
-        case STAR_REWARD_MILESTONE_2: return rewards.milestone2;
-        case STAR_REWARD_MILESTONE_3: return rewards.milestone3;
-        case STAR_REWARD_MILESTONE_4: return rewards.milestone4;
-        default: return rewards.milestone1;
+        case STAR_REWARD_MILESTONE_2:
+            return rewards.milestone2;
+        case STAR_REWARD_MILESTONE_3:
+            return rewards.milestone3;
+        case STAR_REWARD_MILESTONE_4:
+            return rewards.milestone4;
+        default:
+            return rewards.milestone1;
     }
 }
 
 int StoryMissison::GetStarMilestoneByIndex(int milestoneIndex) {
     switch (milestoneIndex) {
-        case 1: return STAR_REWARD_MILESTONE_2;
-        case 2: return STAR_REWARD_MILESTONE_3;
-        case 3: return STAR_REWARD_MILESTONE_4;
-        default: return STAR_REWARD_MILESTONE_1;
+        case 1:
+            return STAR_REWARD_MILESTONE_2;
+        case 2:
+            return STAR_REWARD_MILESTONE_3;
+        case 3:
+            return STAR_REWARD_MILESTONE_4;
+        default:
+            return STAR_REWARD_MILESTONE_1;
     }
 }
 

@@ -14,8 +14,12 @@ void EnemyInWave::SetEnemyData(int id, int spawnLevel, float delay) {
     delaySpawn = delay;
 }
 
-void TowerWave::Describe(Engine::Fields& fields) { fields.Required("enemies", enemies); }
+void TowerWave::Describe(Engine::Fields& fields) {
+    fields.Required("enemies", enemies);
+}
 
-void TowerLevelConfig::Describe(Engine::Fields& fields) { fields("saveTime", saveTime).Required("waves", waves); }
+void TowerLevelConfig::Describe(Engine::Fields& fields) {
+    fields("saveTime", saveTime).Required("waves", waves);
+}
 
 }  // namespace XLQ::Combat::Tower

@@ -70,10 +70,14 @@ GraphData::State ReadState(const GraphData& graph, const RigData& rig, const Nod
 
 bool GraphData::Condition::HoldsFor(int value) const {
     switch (test) {
-        case Test::Equal: return value == operand;
-        case Test::NotEqual: return value != operand;
-        case Test::Less: return value < operand;
-        case Test::Greater: return value > operand;
+        case Test::Equal:
+            return value == operand;
+        case Test::NotEqual:
+            return value != operand;
+        case Test::Less:
+            return value < operand;
+        case Test::Greater:
+            return value > operand;
     }
     return false;
 }

@@ -25,7 +25,9 @@ bool IsSounding(ALuint source) {
 /// An open device, with the sources and buffers made on it. A channel is the name of a source.
 class Mixer::Output {
 public:
-    Output(ALCdevice* device, ALCcontext* context) : device(device), context(context) { alcMakeContextCurrent(context); }
+    Output(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
+        alcMakeContextCurrent(context);
+    }
     Output(const Output&) = delete;
 
     ~Output() {

@@ -104,14 +104,25 @@ Node Node::WithEntries(std::vector<Entry> entries) const {
 Node Node::WithText(std::string text) const {
     const auto number = ParseNumber<double>(text);
     const auto integer = ParseNumber<std::int64_t>(text);
-    return Node(std::make_shared<Data>(Data{Data::Kind::Scalar, data->file, data->line, std::move(text), number, integer}));
+    return Node(
+        std::make_shared<Data>(Data{Data::Kind::Scalar, data->file, data->line, std::move(text), number, integer}));
 }
 
-bool Node::IsNull() const { return data->kind == Data::Kind::Null; }
-bool Node::IsScalar() const { return data->kind == Data::Kind::Scalar; }
-bool Node::IsList() const { return data->kind == Data::Kind::List; }
-bool Node::IsMap() const { return data->kind == Data::Kind::Map; }
-bool Node::IsNumber() const { return data->number.has_value(); }
+bool Node::IsNull() const {
+    return data->kind == Data::Kind::Null;
+}
+bool Node::IsScalar() const {
+    return data->kind == Data::Kind::Scalar;
+}
+bool Node::IsList() const {
+    return data->kind == Data::Kind::List;
+}
+bool Node::IsMap() const {
+    return data->kind == Data::Kind::Map;
+}
+bool Node::IsNumber() const {
+    return data->number.has_value();
+}
 
 const std::string& Node::Text() const {
     if (!IsScalar()) Fail(IsNull() ? "expected a value (a '#' starts a comment unless it is quoted)" : "expected text");
@@ -155,8 +166,12 @@ const Node& Node::At(std::string_view key) const {
     return *value;
 }
 
-std::string Node::Place() const { return data->file ? fmt::format("{}:{}", *data->file, data->line) : "(no file)"; }
+std::string Node::Place() const {
+    return data->file ? fmt::format("{}:{}", *data->file, data->line) : "(no file)";
+}
 
-void Node::Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", Place(), message)); }
+void Node::Fail(std::string_view message) const {
+    throw ContentError(fmt::format("{}: {}", Place(), message));
+}
 
 }  // namespace Engine

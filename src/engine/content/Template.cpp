@@ -21,9 +21,13 @@ Template Template::Load(std::string_view path, const Node* namedAt) {
     return loaded;
 }
 
-bool Template::Exists(std::string_view path) { return Content::Exists("templates/" + std::string(path)); }
+bool Template::Exists(std::string_view path) {
+    return Content::Exists("templates/" + std::string(path));
+}
 
-Template Template::FromContent(const Node& node) { return node.IsNull() ? Template() : Load(node.Text(), &node); }
+Template Template::FromContent(const Node& node) {
+    return node.IsNull() ? Template() : Load(node.Text(), &node);
+}
 
 const std::string& Template::Path() const {
     if (!data) throw std::logic_error("The template is empty");
@@ -48,8 +52,12 @@ Ref<SceneObject> Template::InstantiateAt(Vec2 position, Ref<SceneObject> parent)
     return copy;
 }
 
-void Template::Validate() const { Build(); }
+void Template::Validate() const {
+    Build();
+}
 
-void Template::ValidateScene(std::string_view name) { ObjectBuilder::BuildScene(name); }
+void Template::ValidateScene(std::string_view name) {
+    ObjectBuilder::BuildScene(name);
+}
 
 }  // namespace Engine

@@ -70,8 +70,8 @@ private:
 
     // How a particle starts.
     Engine::Sprite sprite = Engine::Sprite::White();
-    Vec2 box{0};               ///< It starts anywhere in a box of this size,
-    FloatRange radius;         ///< and from there this far along its direction: a ring or a disc.
+    Vec2 box{0};        ///< It starts anywhere in a box of this size,
+    FloatRange radius;  ///< and from there this far along its direction: a ring or a disc.
     FloatRange direction{0, 360};
     FloatRange speed{1, 1};
     FloatRange lifetime{1, 1};
@@ -81,19 +81,19 @@ private:
     std::vector<Engine::Color> tints;  ///< It takes one of these.
 
     // How it lives.
-    bool local = false;        ///< Moves with the object instead of staying behind in the world.
-    bool faceMotion = false;   ///< Turns the sprite's right side into the direction of flight.
-    Vec2 gravity{0};           ///< Units per second squared.
-    float drag = 0;            ///< The rate per second at which it loses speed.
+    bool local = false;       ///< Moves with the object instead of staying behind in the world.
+    bool faceMotion = false;  ///< Turns the sprite's right side into the direction of flight.
+    Vec2 gravity{0};          ///< Units per second squared.
+    float drag = 0;           ///< The rate per second at which it loses speed.
     Ramp<float> sizeOverLife{1};
     Ramp<Engine::Color> colorOverLife;
 
     std::vector<Particle> particles;
     bool isEmitting = false;
     bool isBeginning = false;
-    float elapsed = 0;       ///< Seconds into the cycle.
+    float elapsed = 0;        ///< Seconds into the cycle.
     float owedParticles = 0;  ///< What the rate has earned and is not yet a whole particle.
-    Vec2 lastOrigin{0};      ///< Where the object was drawn a frame ago.
+    Vec2 lastOrigin{0};       ///< Where the object was drawn a frame ago.
 };
 
 }  // namespace Engine

@@ -74,7 +74,8 @@ Vec2 Ribbon::Gust(float along) const {
 
 void Ribbon::Draw(Painter& painter) {
     strip.clear();
-    for (std::size_t i = 0; i < knots.size(); ++i) strip.push_back({knots[i].position, width.At(Along(i)), Along(i), {}});
+    for (std::size_t i = 0; i < knots.size(); ++i)
+        strip.push_back({knots[i].position, width.At(Along(i)), Along(i), {}});
     painter.SetTransform({});
     DrawStrip(painter, sprite, strip);
 }

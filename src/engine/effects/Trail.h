@@ -31,8 +31,8 @@ private:
     void TrimTail();
 
     Engine::Sprite sprite = Engine::Sprite::White();
-    float lifetime = 0.3f;  ///< Seconds that a point of the path shows.
-    float spacing = 0.1f;   ///< The least distance between two points.
+    float lifetime = 0.3f;    ///< Seconds that a point of the path shows.
+    float spacing = 0.1f;     ///< The least distance between two points.
     Ramp<float> width{0.2f};  ///< From the head to the tail.
     Ramp<Engine::Color> colorOverLife;
 

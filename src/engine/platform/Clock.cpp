@@ -33,6 +33,8 @@ LocalTime Now() {
     return GetSystem<WallClock>().given ? unzoned : unzoned + ZoneOffsetAt(now);
 }
 
-void Advance(Ticks amount) { GetSystem<WallClock>().advanced += amount; }
+void Advance(Ticks amount) {
+    GetSystem<WallClock>().advanced += amount;
+}
 
 }  // namespace Engine::Clock

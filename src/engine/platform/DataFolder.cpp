@@ -64,7 +64,9 @@ fs::path PathOf(std::string_view name) {
     return Runtime::Current().Options().dataFolder / name;
 }
 
-bool Exists(std::string_view name) { return fs::exists(PathOf(name)); }
+bool Exists(std::string_view name) {
+    return fs::exists(PathOf(name));
+}
 
 std::optional<std::string> Read(std::string_view name) {
     if (!Exists(name)) return std::nullopt;
@@ -87,8 +89,12 @@ void Write(std::string_view name, std::string_view bytes) {
     }
 }
 
-void Rename(std::string_view from, std::string_view to) { fs::rename(PathOf(from), PathOf(to)); }
+void Rename(std::string_view from, std::string_view to) {
+    fs::rename(PathOf(from), PathOf(to));
+}
 
-void Delete(std::string_view name) { fs::remove(PathOf(name)); }
+void Delete(std::string_view name) {
+    fs::remove(PathOf(name));
+}
 
 }  // namespace Engine::DataFolder

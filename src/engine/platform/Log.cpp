@@ -25,7 +25,9 @@ void Write(Level level, std::string_view message) {
     if (level == Level::Error && errorObserver) errorObserver(message);
 }
 
-void ObserveErrors(std::function<void(std::string_view)> observer) { errorObserver = std::move(observer); }
+void ObserveErrors(std::function<void(std::string_view)> observer) {
+    errorObserver = std::move(observer);
+}
 
 void CurrentException() {
     try {

@@ -11,7 +11,9 @@ float RandomSource::Value() {
     return static_cast<float>(Next() >> (64 - BITS)) / ((1 << BITS) - 1);
 }
 
-float RandomSource::Range(float min, float max) { return std::lerp(min, max, Value()); }
+float RandomSource::Range(float min, float max) {
+    return std::lerp(min, max, Value());
+}
 
 int RandomSource::Range(int min, int max) {
     if (max <= min) return min;
@@ -29,10 +31,18 @@ struct Streams final : System {
 
 }  // namespace
 
-float Value() { return GetSystem<Streams>().game.Value(); }
-float Range(float min, float max) { return GetSystem<Streams>().game.Range(min, max); }
-int Range(int min, int max) { return GetSystem<Streams>().game.Range(min, max); }
-RandomSource& Cosmetic() { return GetSystem<Streams>().cosmetic; }
+float Value() {
+    return GetSystem<Streams>().game.Value();
+}
+float Range(float min, float max) {
+    return GetSystem<Streams>().game.Range(min, max);
+}
+int Range(int min, int max) {
+    return GetSystem<Streams>().game.Range(min, max);
+}
+RandomSource& Cosmetic() {
+    return GetSystem<Streams>().cosmetic;
+}
 
 }  // namespace Random
 }  // namespace Engine

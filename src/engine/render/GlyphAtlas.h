@@ -26,7 +26,7 @@ public:
 
     struct Entry {
         PackedPages::Place place;  ///< Without a texture for a blank.
-        Rect area;  ///< Around the pen, in pixels, y-up.
+        Rect area;                 ///< Around the pen, in pixels, y-up.
     };
 
     static GlyphAtlas& Shared();

@@ -11,12 +11,13 @@ PackedPages::Place PackedPages::Add(const Image& picture) {
     Image& target = pages[page].Edit();
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            target.At(x + column, y + row) =
-                picture.At(std::clamp(column - 1, 0, picture.Width() - 1), std::clamp(row - 1, 0, picture.Height() - 1));
+            target.At(x + column, y + row) = picture.At(std::clamp(column - 1, 0, picture.Width() - 1),
+                                                        std::clamp(row - 1, 0, picture.Height() - 1));
         }
     }
 
-    const Place place{&pages[page], Vec2(x + 1, y + height - 1) / float{PageSize}, Vec2(x + width - 1, y + 1) / float{PageSize}};
+    const Place place{&pages[page], Vec2(x + 1, y + height - 1) / float{PageSize},
+                      Vec2(x + width - 1, y + 1) / float{PageSize}};
     x += width;
     rowHeight = std::max(rowHeight, height);
     return place;

@@ -62,7 +62,8 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 origin, bool outlines) {
         const auto& [place, area] = GlyphAtlas::Shared().Find(key);
         if (!place.texture) continue;
         const Color color = outlines ? style.outlineColor : glyph.color.value_or(style.color.WithAlpha(1));
-        AddQuad(*place.texture, placement, area, {place.uvBottomLeft, place.uvTopRight}, color.WithAlpha(color.a * style.color.a));
+        AddQuad(*place.texture, placement, area, {place.uvBottomLeft, place.uvTopRight},
+                color.WithAlpha(color.a * style.color.a));
     }
 }
 

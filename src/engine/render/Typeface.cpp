@@ -170,7 +170,8 @@ Typeface& Typeface::Of(Font font) {
     return *typefaces[index];
 }
 
-Typeface::Typeface(const char* path, float fallbackWeight) : file(std::make_unique<File>(path)), fallbackWeight(fallbackWeight), capHeight(file->HeightOf(U'H')) {}
+Typeface::Typeface(const char* path, float fallbackWeight)
+    : file(std::make_unique<File>(path)), fallbackWeight(fallbackWeight), capHeight(file->HeightOf(U'H')) {}
 
 Typeface::~Typeface() = default;
 

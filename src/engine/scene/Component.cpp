@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
 void Component::SetEnabled(bool value) {
     enabled = value;
@@ -44,7 +46,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return {};
 }
 
-void Component::StopAllRoutines() { GetSystem<Routines>().StopAll(*this); }
+void Component::StopAllRoutines() {
+    GetSystem<Routines>().StopAll(*this);
+}
 
 void Component::CallLater(std::string_view name, float delay, std::function<void()> call) {
     GetSystem<DelayedCalls>().Add(*this, name, delay, std::nullopt, std::move(call));
@@ -54,10 +58,16 @@ void Component::CallRepeating(std::string_view name, float delay, float interval
     GetSystem<DelayedCalls>().Add(*this, name, delay, interval, std::move(call));
 }
 
-bool Component::IsCallPending(std::string_view name) const { return GetSystem<DelayedCalls>().IsPending(*this, name); }
+bool Component::IsCallPending(std::string_view name) const {
+    return GetSystem<DelayedCalls>().IsPending(*this, name);
+}
 
-void Component::CancelCalls(std::string_view name) { GetSystem<DelayedCalls>().Cancel(*this, name); }
+void Component::CancelCalls(std::string_view name) {
+    GetSystem<DelayedCalls>().Cancel(*this, name);
+}
 
-void Component::CancelAllCalls() { GetSystem<DelayedCalls>().CancelAll(*this); }
+void Component::CancelAllCalls() {
+    GetSystem<DelayedCalls>().CancelAll(*this);
+}
 
 }  // namespace Engine

@@ -24,7 +24,9 @@ Lives& AllLives() {
 
 }  // namespace
 
-bool LifeId::IsAlive() const { return AllLives().generations[slot] == generation; }
+bool LifeId::IsAlive() const {
+    return AllLives().generations[slot] == generation;
+}
 
 Tracked::Tracked() {
     auto& [generations, freeSlots] = AllLives();
@@ -38,7 +40,9 @@ Tracked::Tracked() {
     id.generation = generations[id.slot];
 }
 
-Tracked::~Tracked() { Expire(); }
+Tracked::~Tracked() {
+    Expire();
+}
 
 void Tracked::Expire() {
     if (!id.IsAlive()) return;

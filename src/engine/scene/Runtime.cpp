@@ -46,7 +46,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists() {
+    return current != nullptr;
+}
 
 template <class... Args>
 void Runtime::RunPhase(void (System::*phase)(Args...), Args... args) {

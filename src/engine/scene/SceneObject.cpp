@@ -12,12 +12,15 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
-    auto& object = GetSystem<World>().Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent.Get());
+    auto& object =
+        GetSystem<World>().Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent.Get());
     object.RefreshActive();
     return object;
 }
 
-std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
+std::string SceneObject::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
 
 void SceneObject::SetLayer(int value) {
     if (value < 0 || value >= LAYER_COUNT) throw std::out_of_range("No layer " + std::to_string(value));
@@ -48,7 +51,9 @@ bool SceneObject::UpdateActiveFlags() {
     return true;
 }
 
-void SceneObject::Destroy() { GetSystem<World>().DestroyLater(*this); }
+void SceneObject::Destroy() {
+    GetSystem<World>().DestroyLater(*this);
+}
 
 void SceneObject::DestroyNow() {
     const Ref<SceneObject> self = this;
@@ -61,7 +66,9 @@ void SceneObject::ExpireAll() {
     for (const auto& child : children) child->ExpireAll();
 }
 
-void SceneObject::KeepAcrossScenes() { MoveTo(nullptr, &GetSystem<World>().KeptScene(), Keep::World); }
+void SceneObject::KeepAcrossScenes() {
+    MoveTo(nullptr, &GetSystem<World>().KeptScene(), Keep::World);
+}
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     if (newParent && newParent->IsWithin(*this)) throw std::logic_error("'" + name + "' cannot go inside itself");
@@ -115,7 +122,9 @@ void SceneObject::SetSiblingIndex(int index) {
         std::rotate(to, from, from + 1);
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size()); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(Siblings().size());
+}
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));

@@ -21,13 +21,21 @@ void Load(std::string_view name, LoadMode mode) {
     GetSystem<World>().LoadLater(std::string(name), mode);
 }
 
-bool IsLoading() { return GetSystem<World>().IsLoading(); }
+bool IsLoading() {
+    return GetSystem<World>().IsLoading();
+}
 
-Event<Scene&, LoadMode>& Loaded() { return GetSystem<World>().sceneLoaded; }
+Event<Scene&, LoadMode>& Loaded() {
+    return GetSystem<World>().sceneLoaded;
+}
 
-Scene& Active() { return GetSystem<World>().ActiveScene(); }
+Scene& Active() {
+    return GetSystem<World>().ActiveScene();
+}
 
-std::vector<Ref<SceneObject>> Roots() { return GetSystem<World>().Roots(); }
+std::vector<Ref<SceneObject>> Roots() {
+    return GetSystem<World>().Roots();
+}
 
 Ref<SceneObject> Find(std::string_view path) {
     const std::size_t slash = path.find('/');

@@ -24,11 +24,21 @@ void Transform::Change(T& field, T value) {
     Invalidate();
 }
 
-void Transform::SetLocalPosition(Vec2 value) { Change(position, value); }
-void Transform::SetLocalRotation(float degrees) { Change(rotation, degrees); }
-void Transform::SetLocalScale(Vec2 value) { Change(scale, value); }
-void Transform::SetYaw(float degrees) { Change(yaw, degrees); }
-void Transform::SetLocalDepth(float value) { Change(depth, value); }
+void Transform::SetLocalPosition(Vec2 value) {
+    Change(position, value);
+}
+void Transform::SetLocalRotation(float degrees) {
+    Change(rotation, degrees);
+}
+void Transform::SetLocalScale(Vec2 value) {
+    Change(scale, value);
+}
+void Transform::SetYaw(float degrees) {
+    Change(yaw, degrees);
+}
+void Transform::SetLocalDepth(float value) {
+    Change(depth, value);
+}
 
 void Transform::SetPosition(Vec2 value) {
     SetLocalPosition(Parent() ? Parent()->Matrix().Inverse().Point(value) : value);
@@ -49,9 +59,13 @@ const Affine& Transform::Matrix() const {
     return matrix;
 }
 
-Affine Transform::LocalMatrix() const { return Yawed(Affine::From(position, rotation, scale), yaw); }
+Affine Transform::LocalMatrix() const {
+    return Yawed(Affine::From(position, rotation, scale), yaw);
+}
 
-void Transform::SetDrawOffset(Vec2 offset) { drawOffset = offset; }
+void Transform::SetDrawOffset(Vec2 offset) {
+    drawOffset = offset;
+}
 
 Affine Transform::DrawMatrix() const {
     const Transform* shifted = this;
@@ -66,7 +80,9 @@ std::uint32_t Transform::Revision() const {
     return revision;
 }
 
-const Transform* Transform::Parent() const { return Owner().parent ? Owner().parent->transform : nullptr; }
+const Transform* Transform::Parent() const {
+    return Owner().parent ? Owner().parent->transform : nullptr;
+}
 
 void Transform::Invalidate() {
     // A child is only ever fresh under a fresh parent, so the walk can stop at a stale one.

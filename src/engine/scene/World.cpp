@@ -13,7 +13,9 @@ void AppendRoots(const Scene& scene, std::vector<Ref<SceneObject>>& roots) {
 
 }  // namespace
 
-World::World() { scenes.push_back(std::make_unique<Scene>("")); }
+World::World() {
+    scenes.push_back(std::make_unique<Scene>(""));
+}
 
 std::vector<Ref<SceneObject>> World::Roots() const {
     std::vector<Ref<SceneObject>> roots;

@@ -8,16 +8,24 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Sine(float t) { return 1 - std::cos(t * PI / 2); }
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Sine(float t) {
+    return 1 - std::cos(t * PI / 2);
+}
 
 float Back(float t) {
     constexpr float PULL = 1.7f;  // Draws back by about a tenth.
     return t * t * ((PULL + 1) * t - PULL);
 }
 
-float Elastic(float t) { return std::exp2(10 * (t - 1)) * std::cos((1 - t) * PI * 20 / 3); }
+float Elastic(float t) {
+    return std::exp2(10 * (t - 1)) * std::cos((1 - t) * PI * 20 / 3);
+}
 
 /// Arcs of one parabola, each twice as wide as the one before; the last is cut off at its top.
 float Bounce(float t) {
@@ -26,8 +34,12 @@ float Bounce(float t) {
     return x * (2 * halfWidth - x) / 16;
 }
 
-float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(float (*in)(float), float t) {
+    return 1 - in(1 - t);
+}
+float InOut(float (*in)(float), float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void Wait::Begin(RunningRoutine& running, std::coroutine_handle<> frame) const { running.Await(*this, frame); }
+void Wait::Begin(RunningRoutine& running, std::coroutine_handle<> frame) const {
+    running.Await(*this, frame);
+}
 
 RunningRoutine::RunningRoutine(Component& owner, Routine started)
     : owner(owner),
@@ -80,7 +82,9 @@ void Routines::Run(void (RunningRoutine::*moment)()) {
 
 RoutineHandle::RoutineHandle(RunningRoutine& running) : running(running) {}
 
-bool RoutineHandle::IsRunning() const { return running && running->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+    return running && running->IsRunning();
+}
 
 void RoutineHandle::Stop() {
     if (running) running->Stop();

@@ -23,19 +23,39 @@ bool FrameClock::TakePhysicsStep() {
 
 namespace Time {
 
-float Delta() { return GetSystem<FrameClock>().delta; }
-float RealDelta() { return GetSystem<FrameClock>().realDelta; }
-double Now() { return GetSystem<FrameClock>().now; }
-double RealNow() { return GetSystem<FrameClock>().realNow; }
-std::uint64_t FrameCount() { return GetSystem<FrameClock>().frame; }
+float Delta() {
+    return GetSystem<FrameClock>().delta;
+}
+float RealDelta() {
+    return GetSystem<FrameClock>().realDelta;
+}
+double Now() {
+    return GetSystem<FrameClock>().now;
+}
+double RealNow() {
+    return GetSystem<FrameClock>().realNow;
+}
+std::uint64_t FrameCount() {
+    return GetSystem<FrameClock>().frame;
+}
 
-float Scale() { return GetSystem<FrameClock>().scale; }
-void SetScale(float scale) { GetSystem<FrameClock>().scale = std::max(scale, 0.0f); }
+float Scale() {
+    return GetSystem<FrameClock>().scale;
+}
+void SetScale(float scale) {
+    GetSystem<FrameClock>().scale = std::max(scale, 0.0f);
+}
 
-float PhysicsBlend() { return std::clamp<float>(GetSystem<FrameClock>().unsimulated / PHYSICS_STEP, 0, 1); }
+float PhysicsBlend() {
+    return std::clamp<float>(GetSystem<FrameClock>().unsimulated / PHYSICS_STEP, 0, 1);
+}
 
-int TargetFrameRate() { return GetSystem<FrameClock>().targetFrameRate; }
-void SetTargetFrameRate(int framesPerSecond) { GetSystem<FrameClock>().targetFrameRate = std::max(framesPerSecond, 1); }
+int TargetFrameRate() {
+    return GetSystem<FrameClock>().targetFrameRate;
+}
+void SetTargetFrameRate(int framesPerSecond) {
+    GetSystem<FrameClock>().targetFrameRate = std::max(framesPerSecond, 1);
+}
 
 }  // namespace Time
 }  // namespace Engine

@@ -83,17 +83,31 @@ Tween Tween::With(T RunningTween::*setting, T value) const {
     return *this;
 }
 
-Tween Tween::Eased(Ease ease) const { return With(&RunningTween::ease, ease); }
-Tween Tween::Delayed(float seconds) const { return With(&RunningTween::delay, seconds); }
+Tween Tween::Eased(Ease ease) const {
+    return With(&RunningTween::ease, ease);
+}
+Tween Tween::Delayed(float seconds) const {
+    return With(&RunningTween::delay, seconds);
+}
 Tween Tween::Looped(int passes, Loop loop) const {
     return With(&RunningTween::passes, passes).With(&RunningTween::loop, loop);
 }
-Tween Tween::InRealTime() const { return With(&RunningTween::inRealTime, true); }
-Tween Tween::OnComplete(std::function<void()> call) const { return With(&RunningTween::onComplete, std::move(call)); }
+Tween Tween::InRealTime() const {
+    return With(&RunningTween::inRealTime, true);
+}
+Tween Tween::OnComplete(std::function<void()> call) const {
+    return With(&RunningTween::onComplete, std::move(call));
+}
 
-bool Tween::IsRunning() const { return running && running->IsRunning(); }
-void Tween::Pause() const { With(&RunningTween::paused, true); }
-void Tween::Resume() const { With(&RunningTween::paused, false); }
+bool Tween::IsRunning() const {
+    return running && running->IsRunning();
+}
+void Tween::Pause() const {
+    With(&RunningTween::paused, true);
+}
+void Tween::Resume() const {
+    With(&RunningTween::paused, false);
+}
 
 void Tween::Kill() const {
     if (running) running->Kill();

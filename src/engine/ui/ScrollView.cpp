@@ -136,7 +136,8 @@ void ScrollView::Coast(float dt) {
 
     const Vec2 overshoot = Overshoot();
     const Vec2 stretch = glm::length(overshoot) > REST_DISTANCE ? overshoot * Decay(SPRING_RATE, dt) : Vec2{0};
-    for (const int axis : {0, 1}) velocity[axis] *= Decay(overshoot[axis] == 0 ? FRICTION_RATE : EDGE_FRICTION_RATE, dt);
+    for (const int axis : {0, 1})
+        velocity[axis] *= Decay(overshoot[axis] == 0 ? FRICTION_RATE : EDGE_FRICTION_RATE, dt);
     if (glm::length(velocity) < REST_SPEED) StopMovement();
     MoveTo(Clamp(Position(), Limits()) + stretch + velocity * dt);
 }

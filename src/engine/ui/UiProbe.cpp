@@ -121,7 +121,8 @@ Target Find(std::string_view textOrPath) {
     if (isMissing(found))
         found = BestOf(items, [&](const UiItem& item) { return TextOf(item).find(textOrPath) != std::string::npos; });
     if (isMissing(found))
-        if (const auto inactive = FindInactive(textOrPath)) return {Obstacle::Hidden, {}, inactive->Path(), "is hidden"};
+        if (const auto inactive = FindInactive(textOrPath))
+            return {Obstacle::Hidden, {}, inactive->Path(), "is hidden"};
     return found;
 }
 

@@ -6,9 +6,9 @@
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/BoneLinks.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/render/SpriteView.h"
-#include "engine/animation/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
@@ -67,7 +67,8 @@ private:
         types.Add<Skeleton>("Skeleton").Add<SkeletonView>("SkeletonView").Add<SpriteView>("SpriteView");
         types.Add<ClipPlayer>("ClipPlayer").Add<AnimatorGraph>("AnimatorGraph");
         types.Add<BoneFollower>("BoneFollower").Add<BoneAim>("BoneAim").Add<AfterImageTrail>("AfterImageTrail");
-        types.Add<Canvas>("Canvas").Add<UiRect>("UiRect").Add<UiGroup>("UiGroup").Add<SkeletonGraphic>("SkeletonGraphic");
+        types.Add<Canvas>("Canvas").Add<UiRect>("UiRect").Add<UiGroup>("UiGroup").Add<SkeletonGraphic>(
+            "SkeletonGraphic");
         return types;
     }
 };

@@ -63,8 +63,13 @@ TEST_F(CameraMotion, KeepsTheViewInTheLevelAndCentresALowOne) {
 }
 
 TEST_F(CameraMotion, AShakeSwingsEverLessAndEndsAtRest) {
-    CameraShake::ShakeMain(
-        {.strength = {1, 0}, .duration = 0.4f, .vibrato = 4, .randomness = 0, .smoothness = 0, .initialAngle = 0, .rotation = 2});
+    CameraShake::ShakeMain({.strength = {1, 0},
+                            .duration = 0.4f,
+                            .vibrato = 4,
+                            .randomness = 0,
+                            .smoothness = 0,
+                            .initialAngle = 0,
+                            .rotation = 2});
     std::vector<float> swings;
     for (int frame = 0; frame < 30; ++frame) {
         Step();

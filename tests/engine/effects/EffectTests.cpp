@@ -99,7 +99,11 @@ TEST_F(Effects, ARampIsReadInEachOfItsForms) {
     const struct {
         std::string yaml;
         float at, value;
-    } cases[] = {{"3", 0.7f, 3}, {"[0, 4, 2]", 0.25f, 2}, {"[0, 4, 2]", 1, 2}, {"{0.5: 1, 1: 0}", 0.2f, 1}, {"{0.5: 1, 1: 0}", 0.75f, 0.5f}};
+    } cases[] = {{"3", 0.7f, 3},
+                 {"[0, 4, 2]", 0.25f, 2},
+                 {"[0, 4, 2]", 1, 2},
+                 {"{0.5: 1, 1: 0}", 0.2f, 1},
+                 {"{0.5: 1, 1: 0}", 0.75f, 0.5f}};
     for (const auto& [yaml, at, value] : cases)
         EXPECT_FLOAT_EQ(Fields::Parse<Ramp<float>>(Node::Parse(yaml, "ramp")).At(at), value) << yaml;
     EXPECT_THROW(Fields::Parse<Ramp<float>>(Node::Parse("[]", "ramp")), ContentError);

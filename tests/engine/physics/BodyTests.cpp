@@ -48,7 +48,9 @@ TEST_F(Bodies, ABevelledBoxCrossesTheSeamsBetweenSeparateBlocks) {
     for (int frame = 0; frame < 550; ++frame) {
         body->SetVelocity({5, body->Velocity().y});
         Step();
-        if (frame > 55) { ASSERT_LT(unit->GetTransform().Position().y, 0.56f); }
+        if (frame > 55) {
+            ASSERT_LT(unit->GetTransform().Position().y, 0.56f);
+        }
     }
     EXPECT_NEAR(unit->GetTransform().Position().x, 50, 0.5f);
 }

@@ -6,7 +6,8 @@ using Contacts = PhysicsTest;
 TEST_F(Contacts, ATriggerSwitchedOnOverARestingBodyReportsItEachTime) {
     SpawnFloor();
     SpawnUnit();
-    const auto hitBox = Spawn("{active: false, layer: 13, position: [0, 1], BoxCollider: {trigger: true}, ContactLog: {}}");
+    const auto hitBox =
+        Spawn("{active: false, layer: 13, position: [0, 1], BoxCollider: {trigger: true}, ContactLog: {}}");
     const auto log = hitBox->GetComponent<ContactLog>();
     RunFor(3);
 
@@ -47,7 +48,8 @@ TEST_F(Contacts, AKinematicTriggerMeetsWhateverItFliesThrough) {
     Spawn("{tag: friend, layer: 10, position: [12, 0], BoxCollider: {}}");
     Spawn("{tag: terrain, layer: 8, position: [15, -0.5], TerrainCollider: {rows: ['###']}}");
     const auto dart = Spawn(
-        "{layer: 11, Body: {kind: Kinematic, velocity: [30, 0]}, BoxCollider: {size: 0.1, trigger: true}, ContactLog: {}}");
+        "{layer: 11, Body: {kind: Kinematic, velocity: [30, 0]}, BoxCollider: {size: 0.1, trigger: true}, ContactLog: "
+        "{}}");
     RunFor(1);
     EXPECT_EQ(dart->GetComponent<ContactLog>()->Take(),
               (Lines{"enter bare", "exit bare", "enter static", "exit static", "enter kinematic", "exit kinematic",
@@ -73,7 +75,8 @@ TEST_F(Contacts, AHandlerMayMoveDeactivateOrDestroyItsOwnBody) {
 }
 
 TEST_F(Contacts, AProjectileThatVanishesOnItsFirstTargetIsNotFeltByTheSecond) {
-    const auto shot = Spawn("{tag: shot, layer: 11, Body: {kind: Kinematic}, BoxCollider: {trigger: true}, ContactLog: {}}");
+    const auto shot =
+        Spawn("{tag: shot, layer: 11, Body: {kind: Kinematic}, BoxCollider: {trigger: true}, ContactLog: {}}");
     shot->GetComponent<ContactLog>()->onEnter = [&] { shot->SetActive(false); };
     const auto first = Spawn("{layer: 12, BoxCollider: {}, ContactLog: {}}");
     const auto second = Spawn("{layer: 12, BoxCollider: {}, ContactLog: {}}");

@@ -13,8 +13,12 @@ TEST_F(Queries, ARayHitsTheNearestColliderOfItsMask) {
         std::string tag;
         float hitX;
     } cases[] = {
-        {0, 100, {8, 12}, "enemy", 2.5f}, {0, 100, {8}, "rock", 5}, {7.5f, 100, {8}, "rock", 8},
-        {5.5f, 0.1f, {8}, "rock", 5.5f},  {0, 4.9f, {8}, "", 0},    {0, 100, {}, "", 0},
+        {0, 100, {8, 12}, "enemy", 2.5f},
+        {0, 100, {8}, "rock", 5},
+        {7.5f, 100, {8}, "rock", 8},
+        {5.5f, 0.1f, {8}, "rock", 5.5f},
+        {0, 4.9f, {8}, "", 0},
+        {0, 100, {}, "", 0},
         {0, 0, {8}, "", 0},
     };
     for (const auto& [fromX, length, mask, tag, hitX] : cases) {
@@ -53,7 +57,8 @@ TEST_F(Queries, ABoxShrunkToNothingIsNotThereUntilItGrows) {
 
 TEST_F(Queries, MasksAreAuthoredByLayerName) {
     const auto mask = Fields::Parse<LayerMask>(Node::Parse("[HardBlock, 12]", "mask"));
-    for (int layer = 0; layer < PhysicsLayers::Count; ++layer) EXPECT_EQ(mask.Contains(layer), layer == 8 || layer == 12);
+    for (int layer = 0; layer < PhysicsLayers::Count; ++layer)
+        EXPECT_EQ(mask.Contains(layer), layer == 8 || layer == 12);
     EXPECT_THROW(Fields::Parse<LayerMask>(Node::Parse("Lava", "mask")), ContentError);
     EXPECT_THROW(Fields::Parse<LayerMask>(Node::Parse("32", "mask")), ContentError);
 }
@@ -64,11 +69,8 @@ TEST(CellGrid, MergesCellsIntoOutlinesAndBlocks) {
         std::vector<size_t> cornerCounts;
         size_t blocks;
     } cases[] = {
-        {{"####", "####"}, {4}, 1},
-        {{"#", "###"}, {6}, 2},
-        {{"#.", ".#"}, {4, 4}, 2},
-        {{"###", "#.#", "###"}, {4, 4}, 4},
-        {{"..."}, {}, 0},
+        {{"####", "####"}, {4}, 1},         {{"#", "###"}, {6}, 2}, {{"#.", ".#"}, {4, 4}, 2},
+        {{"###", "#.#", "###"}, {4, 4}, 4}, {{"..."}, {}, 0},
     };
     for (const auto& [rows, cornerCounts, blocks] : cases) {
         const auto grid = CellGrid::FromRows(rows);

@@ -46,8 +46,9 @@ TEST_F(Painting, MagnifiedTexturesAndCornerColoursBlendSmoothly) {
     Paint([&](Painter& painter) {
         painter.DrawSprite(Sprite(entry), {{0, 0}, {1000, 100}});
         const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
-        painter.DrawQuad(Sprite::White(),
-                         {{{{0, 100}, {}, red}, {{1000, 100}, {}, blue}, {{1000, 200}, {}, blue}, {{0, 200}, {}, red}}});
+        painter.DrawQuad(
+            Sprite::White(),
+            {{{{0, 100}, {}, red}, {{1000, 100}, {}, blue}, {{1000, 200}, {}, blue}, {{0, 200}, {}, red}}});
     });
     Capture();
     EXPECT_EQ(OnScreen({100, 50}), Black);

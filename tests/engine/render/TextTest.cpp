@@ -82,7 +82,9 @@ TEST(TextLayout, CaretsAndPointsConvertBothWays) {
 using TextDrawing = RenderTest;
 
 TEST_F(TextDrawing, LettersTagsAndOutlineHaveTheirOwnColours) {
-    Spawn("WorldText: {text: 'I<color=#00ff00>I</color>', size: 60, color: '#ff0000', outline: 3, outlineColor: '#0000ff'}");
+    Spawn(
+        "WorldText: {text: 'I<color=#00ff00>I</color>', size: 60, color: '#ff0000', outline: 3, outlineColor: "
+        "'#0000ff'}");
     Capture();
     std::vector<Pixel> crossed;
     for (int x = 600; x < 680; ++x) {
@@ -126,7 +128,8 @@ TEST_F(TextDrawing, SurvivesTheAtlasStartingAfresh) {
 
     const auto flood = SceneObject::Create("Flood")->AddComponent<Sketch>([](Painter& painter) {
         for (char letter = '!'; letter <= '~'; ++letter)
-            for (const float size : {216, 224, 232, 240, 248, 256}) painter.DrawText(LaidOut({&letter, 1}, {.size = size}));
+            for (const float size : {216, 224, 232, 240, 248, 256})
+                painter.DrawText(LaidOut({&letter, 1}, {.size = size}));
     });
     Capture();
     flood->SetEnabled(false);

@@ -11,8 +11,9 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 }
 
 TEST_F(Hierarchy, ChildrenFollowAndMirrorWithTheirParent) {
-    const auto root = Spawn("{position: [10, 0], children: {Arm: {position: [1, 0], rotation: 90, scale: 2, "
-                            "children: {Hand: {position: [1, 0]}}}}}");
+    const auto root = Spawn(
+        "{position: [10, 0], children: {Arm: {position: [1, 0], rotation: 90, scale: 2, "
+        "children: {Hand: {position: [1, 0]}}}}}");
     Transform& hand = root->Find("Arm/Hand")->GetTransform();
     ExpectNear(hand.Position(), {11, 2});
 
@@ -43,8 +44,11 @@ TEST_F(Hierarchy, ReparentingCanKeepTheWorldPlacement) {
 
 TEST_F(Hierarchy, SiblingsCanBeReordered) {
     const auto root = Spawn("children: {a: , b: , c: , d: }");
-    const struct { const char* name; int index; const char* order; } cases[] = {
-        {"a", 2, "bcad"}, {"d", 0, "dbca"}, {"b", 99, "dcab"}, {"a", -1, "adcb"}};
+    const struct {
+        const char* name;
+        int index;
+        const char* order;
+    } cases[] = {{"a", 2, "bcad"}, {"d", 0, "dbca"}, {"b", 99, "dcab"}, {"a", -1, "adcb"}};
     for (const auto& [name, index, order] : cases) {
         root->Find(name)->SetSiblingIndex(index);
         std::string actual;

@@ -15,10 +15,10 @@ protected:
 TEST_F(UiDrawing, AFillCoversItsShareFromTheRightSide) {
     // Which quarters are lit, clockwise from the top-right.
     const std::pair<const char*, const char*> cases[] = {
-        {"Right, fillAmount: 0.5", "..##"},      {"Left, fillAmount: 0.5", "##.."},
-        {"Up, fillAmount: 0.5", ".##."},         {"Down, fillAmount: 0.5", "#..#"},
-        {"Clockwise, fillAmount: 0.7", "###."},  {"Clockwise, fillAmount: 1", "####"},
-        {"Clockwise, fillAmount: 0", "...."},    {"CounterClockwise, fillAmount: 0.2", "...#"},
+        {"Right, fillAmount: 0.5", "..##"},     {"Left, fillAmount: 0.5", "##.."},
+        {"Up, fillAmount: 0.5", ".##."},        {"Down, fillAmount: 0.5", "#..#"},
+        {"Clockwise, fillAmount: 0.7", "###."}, {"Clockwise, fillAmount: 1", "####"},
+        {"Clockwise, fillAmount: 0", "...."},   {"CounterClockwise, fillAmount: 0.2", "...#"},
     };
     for (const auto& [fill, expected] : cases) {
         const auto gauge = Spawn(fmt::format("{{Canvas: {{}}, UiRect: {{size: 100}}, UiImage: {{fill: {}}}}}", fill));

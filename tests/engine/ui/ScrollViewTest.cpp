@@ -23,7 +23,8 @@ protected:
         Rows:
           UiRect: {anchor: TopEdge, fit: Height}
           ColumnLayout: {crossAlign: Stretch}
-          children: {)" + rows + "}");
+          children: {)" +
+             rows + "}");
         Time::SetScale(0);
     }
 
