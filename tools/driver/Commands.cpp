@@ -4,14 +4,15 @@
 #include <iostream>
 
 #include "Condition.h"
+#include "Monkey.h"
 #include "Player.h"
 #include "Sight.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiProbe.h"
 
 namespace Driver {
 namespace {
@@ -45,7 +46,12 @@ void Press(Words& words, ScriptState&) {
 }
 
 void Tap(Words& words, ScriptState&) {
-    Player::Tap(TakePoint(words));
+    if (words.NextIsNumber()) return Player::Tap(TakePoint(words));
+
+    const std::string name = words.Take("a text, a path or a point");
+    const UiProbe::Target target = UiProbe::Find(name);
+    if (!target) throw Failure(fmt::format("\"{}\" {}", name, target.problem));
+    Player::Tap(target.point);
 }
 
 void Drag(Words& words, ScriptState&) {
@@ -55,8 +61,7 @@ void Drag(Words& words, ScriptState&) {
 }
 
 void Type(Words& words, ScriptState&) {
-    GetSystem<Input>().Push(TextEvent{words.Take("a text")});
-    Player::WaitFrame();
+    Player::Type(words.Take("a text"));
 }
 
 void Until(Words& words, ScriptState&) {
@@ -90,6 +95,10 @@ void LoadScene(Words& words, ScriptState&) {
     Player::SettleScene();
 }
 
+void Monkey(Words& words, ScriptState& script) {
+    RunMonkey(words.TakeSeconds(), script.random);
+}
+
 void Dump(Words&, ScriptState&) {
     std::cout << Sight::Dump() << std::endl;
 }
@@ -116,6 +125,7 @@ constexpr Command COMMANDS[] = {
     {"clock", "+SECONDS", "moves the wall clock", MoveClock},
     {"network", "on | off", "sets whether the device reports a network", SetNetwork},
     {"scene", "NAME", "loads a scene", LoadScene},
+    {"monkey", "SECONDS", "random keys, taps and drags on whatever is showing", Monkey},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},
 };

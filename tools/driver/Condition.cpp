@@ -1,6 +1,6 @@
 #include "Condition.h"
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -29,6 +29,7 @@ std::vector<std::string> OpenedUrls() {
 constexpr Condition::Subject SUBJECTS[] = {
     {"scene", Match::Whole, [] { return std::vector{Sight::Scene()}; }},
     {"text", Match::Part, Sight::Texts},
+    {"button", Match::Part, Sight::Buttons},
     {"url", Match::Part, OpenedUrls},
 };
 
@@ -52,8 +53,8 @@ bool Condition::Holds() const {
 }
 
 std::string Condition::Complaint() const {
-    return fmt::format("expected {}{} \"{}\", found {}", negated ? "no " : "", subject.name, value,
-                       subject.presentValues());
+    return fmt::format("expected {}{} \"{}\", found \"{}\"", negated ? "no " : "", subject.name, value,
+                       fmt::join(subject.presentValues(), "\", \""));
 }
 
 }  // namespace Driver

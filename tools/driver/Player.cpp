@@ -48,6 +48,11 @@ void Press(Key key) {
     WaitFrame();
 }
 
+void Type(std::string text) {
+    GetSystem<Input>().Push(TextEvent{std::move(text)});
+    WaitFrame();
+}
+
 void Tap(Vec2 point) {
     Point(PointerPhase::Down, point);
     Point(PointerPhase::Up, point);

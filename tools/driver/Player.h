@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/platform/Key.h"
 #include "engine/scene/Math.h"
 
@@ -18,6 +20,7 @@ void SettleScene();
 void SetKey(Engine::Key key, bool down);
 /// Down for one frame.
 void Press(Engine::Key key);
+void Type(std::string text);
 void Tap(Engine::Vec2 point);
 void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds);
 

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiProbe.h"
 
 namespace Driver::Sight {
 
@@ -19,13 +20,17 @@ std::vector<std::string> Texts() {
     return GetSystem<Renderer>().VisibleTexts();
 }
 
+std::vector<std::string> Buttons() {
+    return UiProbe::VisibleButtons();
+}
+
 std::string Dump() {
     using Json = nlohmann::ordered_json;
     const Json dump = {
         {"time", std::round(Time::RealNow() * 1000) / 1000},
         {"scene", Scene()},
         {"texts", Texts()},
-        {"buttons", Json::array()},
+        {"buttons", Buttons()},
         {"hero", nullptr},
         {"units", Json::array()},
     };

@@ -8,6 +8,8 @@ namespace Driver::Sight {
 
 std::string Scene();
 std::vector<std::string> Texts();
+/// The paths of the controls that are in view and not covered.
+std::vector<std::string> Buttons();
 
 /// All of it, as one line of JSON.
 std::string Dump();
