@@ -59,6 +59,7 @@ void ToggleHeldKey(RandomSource& random) {
 }
 
 void TypeText(RandomSource& random) {
+    TapButton(random);  // It may be a field.
     Player::Type(Pick(TEXTS, random));
 }
 

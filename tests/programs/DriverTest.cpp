@@ -1,0 +1,112 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramTest.h"
+#include "engine/render/Image.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class DriverTest : public ProgramTest {
+protected:
+    Outcome Drive(std::string_view script, std::string_view options = "") const {
+        WriteFile("script", script);
+        return Run(fmt::format("PATH=bin:$PATH lanternfall-drive {} script", options));
+    }
+
+    /// The driver finds its content beside itself, so the test goes on with a copy of both.
+    void AddScene(std::string_view name, std::string_view yaml) const {
+        const Outcome copied = Run(R"sh(
+            build=$(dirname "$(command -v lanternfall-drive)")/..
+            mkdir bin && cp "$build/bin/lanternfall-drive" bin && cp -rL "$build/content" . && ln -s "$build/baked" .)sh");
+        ASSERT_EQ(copied.status, 0) << copied.errors;
+        WriteFile(fmt::format("content/scenes/{}.yaml", name), yaml);
+    }
+};
+
+TEST_F(DriverTest, OneSeedGivesOneRun) {
+    std::string script = "scene Dev/Kit\n";
+    for (int i = 0; i < 10; ++i) script += "monkey 5\ndump\n";
+
+    const Outcome first = Drive(script, "--seed 7");
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(Drive(script, "--seed 7").output, first.output);
+    EXPECT_NE(Drive(script, "--seed 8").output, first.output);
+}
+
+TEST_F(DriverTest, AFailureNamesItsLineAndEndsTheScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "unknown command 'dance'"},
+        {"wait soon", "expected a number of seconds"},
+        {"wait 1 2", "unexpected '2'"},
+        {"press Hyper", "unknown key 'Hyper'"},
+        {"type \"open", "a quote is not closed"},
+        {"expect text \"# 1\"", "expected text \"# 1\""},
+        {"expect no text \"Upgrade\"", "expected no text"},
+        {"until scene Dev 0.5", "after 0.5 s: expected scene"},
+        {"tap \"Nothing\"", "\"Nothing\" was not found"},
+        {"tap \"Reset\"", "\"Reset\" is disabled"},
+        {"tap Buttons/Accept", "\"Buttons/Accept\" is hidden"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Outcome outcome = Drive(fmt::format("scene Dev/Kit # a comment\n\n{}\ndump\n", command));
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr(std::string("script:3: ") + complaint));
+        EXPECT_EQ(outcome.output, "") << command;
+    }
+}
+
+TEST_F(DriverTest, ALoggedErrorFailsTheRunUnlessItIsExpected) {
+    AddScene("Broken", "Thing: {Nonsense: {}}");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect error \"Nonsense\"\nscene Broken", ""},
+        {"scene Broken\nexpect error \"Nonsense\"", ""},
+        {"wait 1\nscene Broken", "script:2: unexpected error"},
+        {"expect error \"Nonsense\"\nscene Broken\nscene Broken", "script:3: unexpected error"},
+        {"expect error \"Nonsense\"", "script:1: no error was logged"},
+    };
+    for (const auto& [script, complaint] : cases) {
+        const Outcome outcome = Drive(script);
+        EXPECT_EQ(outcome.status, *complaint ? 1 : 0) << script << '\n' << outcome.errors;
+        EXPECT_THAT(outcome.errors, HasSubstr(complaint));
+    }
+}
+
+TEST_F(DriverTest, TheMonkeyDeclinesToQuit) {
+    AddScene("Question", R"(
+Screen:
+  Canvas: {}
+  children:
+    Title: {extends: UI/Kit/Title, UiText: {text: "QUIT GAME?"}}
+    Decline: {extends: UI/Kit/PlainButton, position: [-200, 0]}
+    Accept: {extends: UI/Kit/GoldButton, position: [200, 0], Visibility: {}, Button: {onClick: Visibility.Hide}}
+)");
+    const Outcome outcome = Drive("scene Question\nmonkey 30\nexpect button Accept\ntap Accept\nexpect no button Accept");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+TEST_F(DriverTest, DumpsAndShotsShowTheRunAtTheSizeAskedFor) {
+    const Outcome outcome = Drive("scene Dev/Kit\nwait 2\ndump\nshot frame.png", "--size 800x600");
+    const auto dump = nlohmann::json::parse(outcome.output);
+    EXPECT_EQ(dump["scene"], "Dev/Kit");
+    EXPECT_NEAR(dump["time"].get<double>(), 2, 0.1);
+    EXPECT_THAT(dump["texts"].get<std::vector<std::string>>(), testing::Contains("Upgrade"));
+    EXPECT_THAT(dump["buttons"].get<std::vector<std::string>>(), testing::Contains(testing::EndsWith("/Upgrade")));
+    EXPECT_EQ(Engine::Image::LoadPng(folder / "frame.png").Width(), 800);
+}
+
+TEST_F(DriverTest, BadOptionsAndSettingsStopTheStart) {
+    WriteFile("settings.yaml", "backendUrl: http://localhost:9\ncheatCode: 12ab\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--clock 2026-02-30T09:00:00", "--clock needs"}, {"--size 0x720", "--size needs"}, {"--data .", "settings.yaml:2"}};
+    for (const auto& [options, complaint] : cases) {
+        const Outcome outcome = Drive("dump", options);
+        EXPECT_EQ(outcome.status, 1) << options;
+        EXPECT_THAT(outcome.errors, HasSubstr(complaint));
+    }
+}
+
+}  // namespace
