@@ -44,13 +44,14 @@ Affine UiItem::ToScreen() const {
 }
 
 Rect UiItem::ScreenBounds() const {
-    const Rect bounds = ToScreen().Bounds(area).Intersection({Vec2{0}, Screen::Size()});
+    const Rect shape = graphic && !blocksPointer ? graphic->Extent(area) : area;
+    const Rect bounds = ToScreen().Bounds(shape).Intersection({Vec2{0}, Screen::Size()});
     return clip ? bounds.Intersection(view.Bounds(*clip)) : bounds;
 }
 
 bool UiItem::IsVisible() const {
     const float alpha = tint.a * (graphic ? graphic->GetColor().a : 1);
-    // Text may hang on a rectangle without size, so a mere point in view counts.
+    // A figure may stand on a rectangle without size, so a mere point in view counts.
     const Vec2 size = ScreenBounds().Size();
     return alpha >= FAINTEST_VISIBLE && size.x >= 0 && size.y >= 0 && ToScreen().Determinant() != 0;
 }

@@ -30,6 +30,8 @@ public:
     /// The painter comes with the object's transform, and with this colour and the groups' alpha as its tint.
     /// Runs without a window skip drawing, so nothing that the game depends on may happen here.
     virtual void Draw(Painter& painter, const Rect& area) = 0;
+    /// What Draw covers, if that is not simply its area.
+    virtual Rect Extent(const Rect& area) const { return area; }
     /// What a player can read in it.
     virtual std::string_view ReadableText() const { return {}; }
 

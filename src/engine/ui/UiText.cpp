@@ -23,6 +23,11 @@ void UiText::Draw(Painter& painter, const Rect& area) {
     painter.DrawText(lines, area.min);
 }
 
+Rect UiText::Extent(const Rect& area) const {
+    lines.Set(text, style, area.Size());
+    return Affine::From(area.min).Bounds(lines.Bounds());
+}
+
 Vec2 UiText::PreferredSize(std::optional<float> width) const {
     TextStyle unbounded = style;
     unbounded.minSize = 0;

@@ -13,6 +13,7 @@ class UiText final : public UiGraphic, public UiContent {
 public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter, const Rect& area) override;
+    Rect Extent(const Rect& area) const override;
     std::string_view ReadableText() const override { return Lines().PlainText(); }
     Vec2 PreferredSize(std::optional<float> width) const override;
 
