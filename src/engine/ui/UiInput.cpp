@@ -135,6 +135,7 @@ void UiInput::OfferDrag(Track& track) {
     if (!track.dragger) return;
     if (std::ranges::find(track.holders, track.dragger) == track.holders.end()) {
         track.mayClick = false;
+        track.pressed = track.dragger.As<Component>()->Owner();  // A long list may recycle the row that was pressed.
         for (const auto& holder : track.holders) Tell(holder, &PointerHandler::OnPressTaken, track.pointer);
     }
     Tell(track.dragger, &PointerHandler::OnDragBegin, track.pointer);

@@ -52,6 +52,14 @@ TEST_F(Scrolling, ADragBegunOnAButtonScrollsInsteadOfClicking) {
     EXPECT_FLOAT_EQ(Bounds("List/Rows").Center().x, 640);
 }
 
+TEST_F(Scrolling, ADragOutlivesTheRowThatItBeganOn) {
+    Down({640, 250});
+    Move({640, 300});
+    Object("List/Rows/Row2")->SetActive(false);
+    Move({640, 400});
+    EXPECT_FLOAT_EQ(Scrolled(), 150);
+}
+
 TEST_F(Scrolling, AnUnsteadyTapClicksButNotOutsideTheWindow) {
     Down({640, 250});
     Move({643, 256});
