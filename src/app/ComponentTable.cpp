@@ -3,6 +3,7 @@
 #include "core/pooling/LayerSetters.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/pooling/TimedAutoDisable.h"
+#include "data/DataManager.h"
 #include "engine/animation/AfterImage.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/BoneLinks.h"
@@ -97,6 +98,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<Visibility>("Visibility");
 
     // Core services
+    types.Add<XLQ::Data::DataManager>("DataManager");
     types.Add<XLQ::Common::Pooling::ObjectPooler>("ObjectPooler");
     types.Add<XLQ::Common::Utilities::SkinMeshLayerSetter>("SkinMeshLayerSetter");
     types.Add<XLQ::Common::TimedAutoDisable>("TimedAutoDisable");

@@ -13,6 +13,12 @@
 #include "data/items/GearChestConfig.h"
 #include "data/items/GearItemCreator.h"
 #include "data/items/ItemDatabase.h"
+#include "data/quests/DailyQuestConfig.h"
+#include "data/rewards/DailyLoginRewardConfig.h"
+#include "data/rewards/VideoRewardConfig.h"
+#include "data/shop/ShopItemConfig.h"
+#include "data/story/StoryMissison.h"
+#include "data/tower/TowerConfig.h"
 #include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponUpgradeResourceConfig.h"
 #include "engine/content/Content.h"
@@ -67,6 +73,34 @@ const GameConfig* ConfigAssetRegistry::GameConfig() {
 
 const LoadingContentConfig* ConfigAssetRegistry::LoadingContentConfig() {
     return Get<::LoadingContentConfig>("LoadingContentConfig");
+}
+
+const XLQ::Story::StoryMissison* ConfigAssetRegistry::StoryMission() {
+    return Get<XLQ::Story::StoryMissison>("StoryMission");
+}
+
+const TowerConfig* ConfigAssetRegistry::TowerConfig() {
+    return Get<XLQ::Data::TowerConfig>("TowerConfig");
+}
+
+const Quest::DailyQuestConfig* ConfigAssetRegistry::DailyQuestConfig() {
+    return Get<Quest::DailyQuestConfig>("DailyQuestConfig");
+}
+
+const DailyLoginRewardConfig* ConfigAssetRegistry::DailyLoginRewardConfig() {
+    return Get<XLQ::Data::DailyLoginRewardConfig>("DailyLoginRewardConfig");
+}
+
+const VideoRewardConfig* ConfigAssetRegistry::VideoRewardConfig() {
+    return Get<XLQ::Data::VideoRewardConfig>("VideoRewardConfig");
+}
+
+const Shop::ShopItemConfig* ConfigAssetRegistry::ShopItemConfig() {
+    return Get<Shop::ShopItemConfig>("ShopItemConfig");
+}
+
+const Shop::GroupItemShopConfig* ConfigAssetRegistry::ItemShopCollection() {
+    return Get<Shop::GroupItemShopConfig>("ItemShopConfig/ItemShopCollection");
 }
 
 const ItemDatabase* ConfigAssetRegistry::ItemDatabase() {
