@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/config/DontDestroyObjectItem.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameplayConfig.h"
 #include "core/config/LoadingContentConfig.h"
@@ -73,6 +74,10 @@ const GameConfig* ConfigAssetRegistry::GameConfig() {
 
 const LoadingContentConfig* ConfigAssetRegistry::LoadingContentConfig() {
     return Get<::LoadingContentConfig>("LoadingContentConfig");
+}
+
+const DontDestroyObjectItem* ConfigAssetRegistry::DontDestroyObjectItem() {
+    return Get<::DontDestroyObjectItem>("DontDestroyObjectItem");
 }
 
 const XLQ::Story::StoryMissison* ConfigAssetRegistry::StoryMission() {

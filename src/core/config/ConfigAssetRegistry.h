@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+class DontDestroyObjectItem;
 class EnemyCollection;
 class GameConfig;
 class GameplayConfig;
@@ -45,6 +46,7 @@ public:
     static ::GameplayConfig* GameplayConfig();
     static const ::GameConfig* GameConfig();
     static const ::LoadingContentConfig* LoadingContentConfig();
+    static const ::DontDestroyObjectItem* DontDestroyObjectItem();
 
     static const XLQ::Story::StoryMissison* StoryMission();
     static const XLQ::Data::TowerConfig* TowerConfig();
