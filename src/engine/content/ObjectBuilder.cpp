@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/content/Content.h"
+#include "engine/physics/Layers.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
@@ -106,8 +107,7 @@ void ObjectBuilder::SetProperty(SceneObject& object, const Node& key, const Node
     } else if (name == "tag") {
         object.tag = value.Text();
     } else if (name == "layer") {
-        if (value.Integer() < 0 || value.Integer() >= SceneObject::LAYER_COUNT) value.Fail("a layer is from 0 to 31");
-        object.layer = value.Integer();
+        object.layer = PhysicsLayers::Current().Read(value);
     } else if (name == "position") {
         transform.SetLocalPosition(Fields::Parse<Vec2>(value));
     } else if (name == "depth") {

@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 int ReadLayerNumber(const Node& node) {
-    if (node.Integer() < 0 || node.Integer() >= PhysicsLayers::Count) node.Fail("a physics layer is 0 to 31");
+    if (node.Integer() < 0 || node.Integer() >= SceneObject::LAYER_COUNT) node.Fail("a layer is from 0 to 31");
     return static_cast<int>(node.Integer());
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/SceneObject.h"
+
 namespace Engine {
 
 class Node;
@@ -29,8 +31,6 @@ private:
 /// `config/PhysicsLayers`: the names of the layers, and which of them meet.
 class PhysicsLayers {
 public:
-    static constexpr int Count = 32;
-
     /// The table of this run.
     static const PhysicsLayers& Current();
     static PhysicsLayers FromContent(const Node& node);
@@ -41,7 +41,7 @@ public:
 
 private:
     std::map<std::string, int> numbers;
-    std::array<LayerMask, Count> partners;
+    std::array<LayerMask, SceneObject::LAYER_COUNT> partners;
 };
 
 }  // namespace Engine

@@ -16,6 +16,10 @@ void ShakePreset::Describe(Fields& fields) {
     fields("ignoreTimeScale", ignoreTimeScale);
 }
 
+void CameraShake::Describe(Fields& fields) {
+    fields("preset", ownPreset).Action("Play", this, &CameraShake::Play);
+}
+
 void CameraShake::ShakeMain(const ShakePreset& preset) {
     if (const auto camera = Camera::Main())
         if (const auto shaker = camera->GetComponent<CameraShake>()) shaker->Shake(preset);

@@ -24,6 +24,9 @@ struct ShakePreset {
 /// Shakes the picture of the camera on its object, without moving the object. Shakes that overlap add up.
 class CameraShake final : public Component {
 public:
+    /// Content may give it a `preset` of its own, which the action `Play` sets off.
+    void Describe(Fields& fields) override;
+
     /// Shakes the main camera, if there is one and it can shake.
     static void ShakeMain(const ShakePreset& preset);
 
@@ -46,8 +49,10 @@ private:
 
     void OnDisabled() override;
     void OnLateFrame(float dt) override;
+    void Play() { Shake(ownPreset); }
     void ShowShakes();
 
+    ShakePreset ownPreset;
     std::vector<Running> shakes;
 };
 

@@ -63,8 +63,8 @@ protected:
 Body: {gravityScale: 2}
 ContactLog: {}
 children:
-  Solid: {tag: solid, layer: 14, BoxCollider: {size: [0.8, 2], offset: [0, 1]}}
-  Hurt: {tag: unit, layer: 10, BoxCollider: {size: [0.8, 2], offset: [0, 1], trigger: true}}
+  Solid: {tag: solid, layer: UnitSolid, BoxCollider: {size: [0.8, 2], offset: [0, 1]}}
+  Hurt: {tag: unit, layer: AllyBody, BoxCollider: {size: [0.8, 2], offset: [0, 1], trigger: true}}
 )");
         unit->GetTransform().SetPosition(position);
         return unit->GetComponent<Engine::Body>();

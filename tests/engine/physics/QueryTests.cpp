@@ -57,7 +57,7 @@ TEST_F(Queries, ABoxShrunkToNothingIsNotThereUntilItGrows) {
 
 TEST_F(Queries, MasksAreAuthoredByLayerName) {
     const auto mask = Fields::Parse<LayerMask>(Node::Parse("[HardBlock, 12]", "mask"));
-    for (int layer = 0; layer < PhysicsLayers::Count; ++layer)
+    for (int layer = 0; layer < SceneObject::LAYER_COUNT; ++layer)
         EXPECT_EQ(mask.Contains(layer), layer == 8 || layer == 12);
     EXPECT_THROW(Fields::Parse<LayerMask>(Node::Parse("Lava", "mask")), ContentError);
     EXPECT_THROW(Fields::Parse<LayerMask>(Node::Parse("32", "mask")), ContentError);
