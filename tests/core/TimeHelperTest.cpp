@@ -7,7 +7,10 @@ namespace {
 using Engine::DateTime;
 
 TEST(TimeHelper, ADayPassesAtMidnight) {
-    const struct { DateTime from, to; bool passed; } cases[] = {
+    const struct {
+        DateTime from, to;
+        bool passed;
+    } cases[] = {
         {{2026, 1, 5, 23, 59}, {2026, 1, 6}, true},
         {{2026, 1, 5}, {2026, 1, 5, 23, 59}, false},
         {{2026, 1, 6, 10}, {2026, 1, 5, 10}, false},

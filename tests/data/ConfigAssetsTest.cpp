@@ -158,7 +158,8 @@ TEST_F(ConfigAssets, EveryPropertyOfEveryHeroIsWorthRaising) {
             const auto& curves = HeroConfig::Of(heroId).PropertyConfig();
             return curves.GetPropertyStatLevel(property, 20, 20) - curves.GetPropertyStatLevel(property, 0, 5);
         };
-        EXPECT_GT(gained(BaseStatProperty::Defense) * HeroPropertyConfig::DefMul, 0.5) << "half as much endurance again";
+        EXPECT_GT(gained(BaseStatProperty::Defense) * HeroPropertyConfig::DefMul, 0.5)
+            << "half as much endurance again";
         EXPECT_GT(gained(BaseStatProperty::CritRate) / 7000, 5) << "five more critical hits in a hundred";
         EXPECT_GT(gained(BaseStatProperty::CritDamage) / 330'000, 0.5) << "half a hit more in each critical hit";
     }

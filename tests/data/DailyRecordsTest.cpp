@@ -16,13 +16,13 @@ using Quest::QuestId;
 using DailyRecords = RecordsTest;
 
 TEST_F(DailyRecords, ComingBackResetsTheQuestsOfAPastDayOrWeek) {
-    const struct { DateTime moment; int daily, weekly; } returns[] = {
-        {{2026, 1, 5, 23, 59}, 1, 1},
-        {{2026, 1, 6}, 0, 2},
-        {{2026, 1, 10, 23}, 0, 3},
-        {DateTime(2026, 1, 11) + 500ms, 0, 0},  // Within Sunday's first second.
-        {{2026, 1, 11, 0, 0, 2}, 1, 1},
-        {{2026, 2, 9}, 0, 0},
+    const struct {
+        DateTime moment;
+        int daily, weekly;
+    } returns[] = {
+        {{2026, 1, 5, 23, 59}, 1, 1},   {{2026, 1, 6}, 0, 2},
+        {{2026, 1, 10, 23}, 0, 3},      {DateTime(2026, 1, 11) + 500ms, 0, 0},  // Within Sunday's first second.
+        {{2026, 1, 11, 0, 0, 2}, 1, 1}, {{2026, 2, 9}, 0, 0},
     };
     auto& quests = Hub().DailyQuestManager();
     for (const auto& row : returns) {

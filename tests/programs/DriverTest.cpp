@@ -84,7 +84,8 @@ Screen:
     Decline: {extends: UI/Kit/PlainButton, position: [-200, 0]}
     Accept: {extends: UI/Kit/GoldButton, position: [200, 0], Visibility: {}, Button: {onClick: Visibility.Hide}}
 )");
-    const Outcome outcome = Drive("scene Question\nmonkey 30\nexpect button Accept\ntap Accept\nexpect no button Accept");
+    const Outcome outcome =
+        Drive("scene Question\nmonkey 30\nexpect button Accept\ntap Accept\nexpect no button Accept");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
@@ -100,8 +101,9 @@ TEST_F(DriverTest, DumpsAndShotsShowTheRunAtTheSizeAskedFor) {
 
 TEST_F(DriverTest, BadOptionsAndSettingsStopTheStart) {
     WriteFile("settings.yaml", "backendUrl: http://localhost:9\ncheatCode: 12ab\n");
-    const std::pair<const char*, const char*> cases[] = {
-        {"--clock 2026-02-30T09:00:00", "--clock needs"}, {"--size 0x720", "--size needs"}, {"--data .", "settings.yaml:2"}};
+    const std::pair<const char*, const char*> cases[] = {{"--clock 2026-02-30T09:00:00", "--clock needs"},
+                                                         {"--size 0x720", "--size needs"},
+                                                         {"--data .", "settings.yaml:2"}};
     for (const auto& [options, complaint] : cases) {
         const Outcome outcome = Drive("dump", options);
         EXPECT_EQ(outcome.status, 1) << options;

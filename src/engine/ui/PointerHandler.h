@@ -24,7 +24,8 @@ public:
     virtual void OnPointerEnter(const Pointer&) {}
     virtual void OnPointerExit(const Pointer&) {}
     virtual void OnPointerDown(const Pointer&) {}
-    /// Follows every down exactly once: on release anywhere, or when UI input or the object that has the press goes off.
+    /// Follows every down exactly once: on release anywhere, or when UI input or the object that has the press goes
+    /// off.
     virtual void OnPointerUp(const Pointer&) {}
     /// After the up, when the pointer was released over the object that it pressed.
     virtual void OnClick(const Pointer&) {}

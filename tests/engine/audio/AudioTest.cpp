@@ -54,9 +54,7 @@ TEST_F(AudioTest, ClipsAreFoundByPathAndByFolder) {
 }
 
 TEST_F(AudioTest, AClipLastsItsLengthOverItsPitchWhateverTheTimeScale) {
-    const struct {
-        float pitch, timeScale;
-    } cases[] = {{1, 1}, {0.5f, 1}, {2, 1}, {1, 0}};
+    const struct { float pitch, timeScale; } cases[] = {{1, 1}, {0.5f, 1}, {2, 1}, {1, 0}};
     const auto source = MakeSource();
     for (const auto& [pitch, timeScale] : cases) {
         Time::SetScale(timeScale);
@@ -94,7 +92,8 @@ TEST_F(AudioTest, AnInactiveSourceIsSilent) {
 
 TEST_F(AudioTest, TheDeviceHearsASoundAtItsVolumeUntilItStops) {
     const auto recording = folder / "heard.wav";
-    std::ofstream(folder / "device.conf") << "drivers = wave\nsample-type = int16\n[wave]\nfile = " << recording.string();
+    std::ofstream(folder / "device.conf")
+        << "drivers = wave\nsample-type = int16\n[wave]\nfile = " << recording.string();
     setenv("ALSOFT_CONF", (folder / "device.conf").c_str(), true);
     unsetenv("ALSOFT_DRIVERS");
 

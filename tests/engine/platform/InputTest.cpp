@@ -93,7 +93,8 @@ TEST_F(InputTest, TheWindowsPointersArriveOnceInLogicalCoordinates) {
         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}},
         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}},
     });
-    EXPECT_THAT(Events(), ElementsAre(FieldsAre(1, Down, Vec2(320, 540)), FieldsAre(MousePointer, Down, Vec2(20, 680))));
+    EXPECT_THAT(Events(),
+                ElementsAre(FieldsAre(1, Down, Vec2(320, 540)), FieldsAre(MousePointer, Down, Vec2(20, 680))));
 }
 
 }  // namespace

@@ -10,20 +10,28 @@ using namespace Engine::Serial;
 using Engine::DateTime;
 
 // The pieces of a stream, spelled out from the published format rather than taken from the writer.
-std::string Bytes(std::initializer_list<int> bytes) { return {bytes.begin(), bytes.end()}; }
-std::string Int(int n) { return Bytes({n, n >> 8, n >> 16, n >> 24}); }
+std::string Bytes(std::initializer_list<int> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+std::string Int(int n) {
+    return Bytes({n, n >> 8, n >> 16, n >> 24});
+}
 std::string Text(std::string_view text) {
     const int size = static_cast<int>(text.size());
     return (size < 128 ? Bytes({size}) : Bytes({size % 128 + 128, size / 128})).append(text);
 }
-std::string Reference(int id) { return Bytes({9}) + Int(id); }
+std::string Reference(int id) {
+    return Bytes({9}) + Int(id);
+}
 
 const std::string OURS(PROGRAM_LIBRARY);
 const std::string START = Bytes({0}) + Int(1) + Int(-1) + Int(1) + Int(0) + Bytes({12}) + Int(2) + Text(OURS);
 const std::string END = Bytes({11});
 
 enum class Lock { Open, Shut };
-constexpr std::string_view SerialName(Lock) { return "Lock"; }
+constexpr std::string_view SerialName(Lock) {
+    return "Lock";
+}
 
 struct Chest {
     static constexpr std::string_view SERIAL_NAME = "Game.Chest";
@@ -46,7 +54,8 @@ Chest Read(const std::string& bytes) {
 }
 
 TEST(Stream, MatchesThePublishedFormatByteForByte) {
-    const std::string int32 = "[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+    const std::string int32 =
+        "[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
     const std::string generic = "System.Collections.Generic.", arguments = "`2[" + int32 + ",[Lock, " + OURS + "]]";
     const std::string list = generic + "List`1[" + int32 + "]";
     const std::string comparer = generic + "GenericEqualityComparer`1[" + int32 + "]";
@@ -97,7 +106,9 @@ TEST(Stream, RefusesHostileShapes) {
         nested += array(id, 1);
         chained += array(id, 1) + Reference(id + 1);
     }
-    const struct { std::string body, complaint; } cases[] = {
+    const struct {
+        std::string body, complaint;
+    } cases[] = {
         {array(1, 0x7fffffff), "exceeds the stream"},
         {array(1, -1), "exceeds the stream"},
         {Bytes({6}) + Int(1) + Bytes({255, 255, 255, 255, 7}), "cut short"},
