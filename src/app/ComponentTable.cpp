@@ -1,5 +1,10 @@
 #include "app/ComponentTable.h"
 
+#include "combat/input/HoldButton.h"
+#include "combat/input/SimpleJoystick.h"
+#include "combat/input/TouchInput.h"
+#include "combat/text/SkeletalEffectAnimationEventTrigger.h"
+#include "combat/text/SkeletalUIEffectAnimEventTrigger.h"
 #include "core/pooling/LayerSetters.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/pooling/TimedAutoDisable.h"
@@ -103,6 +108,13 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Common::Utilities::SkinMeshLayerSetter>("SkinMeshLayerSetter");
     types.Add<XLQ::Common::TimedAutoDisable>("TimedAutoDisable");
     types.Add<XLQ::Common::Utilities::TrailLayerSetter>("TrailLayerSetter");
+
+    // Combat: hits, input and the fight's presentation
+    types.Add<XLQ::Combat::HoldButton>("HoldButton");
+    types.Add<XLQ::Combat::SimpleJoystick>("SimpleJoystick");
+    types.Add<XLQ::Combat::SkeletalEffectAnimationEventTrigger>("SkeletalEffectAnimationEventTrigger");
+    types.Add<XLQ::Combat::SkeletalUIEffectAnimEventTrigger>("SkeletalUIEffectAnimEventTrigger");
+    types.Add<XLQ::Combat::TouchInput>("TouchInput");
 
     return types;
 }
