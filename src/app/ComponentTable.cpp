@@ -43,6 +43,10 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/Visibility.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
+#include "stage/ImpactableObjectCollider.h"
+#include "stage/pieces/ClimbBlock.h"
 
 namespace App {
 
@@ -115,6 +119,12 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Combat::SkeletalEffectAnimationEventTrigger>("SkeletalEffectAnimationEventTrigger");
     types.Add<XLQ::Combat::SkeletalUIEffectAnimEventTrigger>("SkeletalUIEffectAnimEventTrigger");
     types.Add<XLQ::Combat::TouchInput>("TouchInput");
+
+    // Stage
+    types.Add<XLQ::Gameplay::ClimbBlock>("ClimbBlock");
+    types.Add<XLQ::Gameplay::GameplayController>("GameplayController");
+    types.Add<XLQ::Gameplay::GameplayManager>("GameplayManager");
+    types.Add<XLQ::Gameplay::ImpactableObjectCollider>("ImpactableObjectCollider");
 
     return types;
 }

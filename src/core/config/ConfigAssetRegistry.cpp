@@ -25,6 +25,7 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/System.h"
+#include "stage/GameplayTemplates.h"
 
 using namespace XLQ::Data;
 
@@ -78,6 +79,10 @@ const LoadingContentConfig* ConfigAssetRegistry::LoadingContentConfig() {
 
 const DontDestroyObjectItem* ConfigAssetRegistry::DontDestroyObjectItem() {
     return Get<::DontDestroyObjectItem>("DontDestroyObjectItem");
+}
+
+const XLQ::Gameplay::GameplayTemplates* ConfigAssetRegistry::GameplayTemplates() {
+    return Get<XLQ::Gameplay::GameplayTemplates>("GameplayTemplates");
 }
 
 const XLQ::Story::StoryMissison* ConfigAssetRegistry::StoryMission() {

@@ -14,6 +14,10 @@ namespace XLQ::Story {
 class StoryMissison;
 }
 
+namespace XLQ::Gameplay {
+class GameplayTemplates;
+}
+
 namespace XLQ::Data {
 class DailyLoginRewardConfig;
 class GearChestConfig;
@@ -47,6 +51,8 @@ public:
     static const ::GameConfig* GameConfig();
     static const ::LoadingContentConfig* LoadingContentConfig();
     static const ::DontDestroyObjectItem* DontDestroyObjectItem();
+    /// The stage's pooled pieces and its enemy templates.
+    static const XLQ::Gameplay::GameplayTemplates* GameplayTemplates();
 
     static const XLQ::Story::StoryMissison* StoryMission();
     static const XLQ::Data::TowerConfig* TowerConfig();

@@ -1,0 +1,125 @@
+#include "stage/GameplayController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/util/GameUtilities.h"
+#include "engine/content/Fields.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "stage/GameplayManager.h"
+#include "stage/GameplayModel.h"
+#include "stage/IUpdatable.h"
+#include "stage/pieces/SegmentItem.h"
+
+namespace XLQ::Gameplay {
+namespace {
+
+constexpr float SLOW_MOTION_TIME_SCALE = 0.3f;
+
+}  // namespace
+
+void GameplayController::Describe(Engine::Fields& fields) {
+    fields("gameplayCanvas", gameplayCanvas);
+}
+
+void GameplayController::OnAwake() {
+    gameManager = GetComponent<GameplayManager>();
+    GameUtilities::SetTimeScale(1);
+    currentTimeScale = GameUtilities::TimeScale();
+
+    registerSegmentItem.Add(this, &GameplayController::OnRegisterSegmentItem);
+    onImpactSegmentItem.Add(this, &GameplayController::OnSegmentItemCollected);
+    onGameOver.Add(this, &GameplayController::OnGameOverHandler);
+
+    allyTeammanager = {};
+    opponentTeamManager = {};
+}
+
+void GameplayController::OnStart() {
+    playerTryLeft = Model().RegistedPlayerLife();
+}
+
+void GameplayController::InitGame(Engine::Ref<Combat::InputManager> input) {
+    inputManager = std::move(input);
+    SpawnPlayerHero();
+    switch (GameplayManager::GameMode()) {
+        case GameMode::Story:
+        case GameMode::TestScene:
+        case GameMode::LevelDesign:
+        case GameMode::None:
+        case GameMode::Tower:
+        case GameMode::TryWeapon:
+        case GameMode::PVP:
+            break;
+        default:
+            throw std::out_of_range("The stage cannot be played in this mode");
+    }
+    timerCoroutine = StartRoutine(StageClock());
+}
+
+void GameplayController::SpawnPlayerHero() {
+    // The player's hero is made here from its template once heroes exist; until then the stage plays without one.
+}
+
+Engine::Routine GameplayController::StageClock() {
+    co_await Engine::Seconds(2);
+    if (GameplayManager::GameMode() != GameMode::Story) co_return;
+    for (;;) {
+        if (isStopWatchActive) Model().AddTimePass(1);
+        co_await Engine::Seconds(1);
+    }
+}
+
+void GameplayController::OnUpdate(float dt) {
+    std::erase_if(listUpdatableObjects, [](const auto& updatable) { return !updatable; });
+    // By index, and reading the length again each time, since a tick may add or remove objects.
+    for (std::size_t i = 0; i < listUpdatableObjects.size(); ++i)
+        if (auto* updatable = listUpdatableObjects[i].Get()) Engine::Log::Guard([&] { updatable->OnUpdate(dt); });
+}
+
+void GameplayController::AssignUpdateObject(IUpdatable& obj, bool isAssign) {
+    const Engine::Ref<IUpdatable> handle(obj);
+    const auto listed = std::ranges::find(listUpdatableObjects, handle);
+    if (isAssign && listed == listUpdatableObjects.end())
+        listUpdatableObjects.push_back(handle);
+    else if (!isAssign && listed != listUpdatableObjects.end())
+        listUpdatableObjects.erase(listed);
+}
+
+void GameplayController::EnableGameplayCanvas(bool isEnable) {
+    if (gameplayCanvas) gameplayCanvas->SetActive(isEnable);
+}
+
+void GameplayController::DoSlowMotionEffect(float duration) {
+    StartRoutine(SlowMotion(duration));
+}
+
+Engine::Routine GameplayController::SlowMotion(float duration) {
+    GameUtilities::SetTimeScale(SLOW_MOTION_TIME_SCALE);
+    co_await Engine::RealSeconds(duration);
+    GameUtilities::SetTimeScale(1);
+}
+
+void GameplayController::OnGameOverHandler(bool isPlayerSuccess, int /*direction*/) {
+    onGameOver.Remove(this, &GameplayController::OnGameOverHandler);
+    timerCoroutine.Stop();
+    gameManager->OnGameover(isPlayerSuccess);
+}
+
+void GameplayController::OnDestroyed() {
+    onGameOver.Clear();
+    onPlayerRevival.Clear();
+    onUnitDead.Clear();
+    onPlayerHitClimbBlock.Clear();
+    registerSegmentItem.Clear();
+    onImpactSegmentItem.Clear();
+    hero = nullptr;
+    GameUtilities::SetTimeScale(1);
+}
+
+GameplayModel& GameplayController::Model() const {
+    return gameManager->Model();
+}
+
+}  // namespace XLQ::Gameplay

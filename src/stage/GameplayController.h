@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Math.h"
+#include "engine/time/Routine.h"
+#include "stage/TeamManager.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace XLQ::Combat {
+class IComponentManager;
+class IImpactableObject;
+class InputManager;
+}  // namespace XLQ::Combat
+
+namespace XLQ::Segment {
+class SegmentItem;
+}
+
+namespace XLQ::Gameplay {
+
+class GameplayManager;
+class GameplayModel;
+class IUpdatable;
+
+/// The controller of one stage, on the stage root beside `GameplayManager`, which wakes and ticks it. It starts the
+/// level's play once the level has settled, ticks whatever joined its per-frame list, keeps both sides' units for
+/// their target searches, counts kills and collected items, and owns the stage's static events.
+///
+/// The static events and `hero` belong to the running stage: its controller empties them when it is destroyed, and
+/// the objects of the next stage subscribe again. Times are seconds of game time unless they say otherwise.
+class GameplayController final : public Engine::Component {
+public:
+    using Unit = Engine::Ref<Combat::IComponentManager>;
+    using OnGameOver = Engine::Event<bool /*isPlayerSuccess*/, int /*direction*/>;
+    using OnPlayerRevial = Engine::Event<int /*checkPointIndex*/>;
+    using OnPlayerHitClimbBlock = Engine::Event<
+        Engine::Ref<Combat::IImpactableObject> /*hitPlayer*/, Engine::Ref<Engine::Transform> /*climbStartPoint*/,
+        Engine::Ref<Engine::Transform> /*climbMidPoint*/, Engine::Ref<Engine::Transform> /*climbEndPoint*/>;
+    using SegmentItemEvent = Engine::Event<Segment::SegmentItem&>;
+
+    /// The name under which the hero's revival is called after its delay.
+    static constexpr std::string_view revivalAtCheckPoint = "RevivalAtCheckPoint";
+    /// Where the camera looks from the hero it follows.
+    static constexpr Engine::Vec2 OFFSET_FOLLOW{0, 1.5f};
+
+    /// Raised once a stage ends: by the last checkpoint, a cleared tower floor, the hero's final death or, in the
+    /// arena, either hero's death. `direction` is the way the hero walks off after a win, or 0.
+    static inline OnGameOver onGameOver;
+    static inline OnPlayerRevial onPlayerRevival;
+    /// Every unit death that reaches the controller, after it has been counted.
+    static inline Engine::Event<Unit> onUnitDead;
+    static inline OnPlayerHitClimbBlock onPlayerHitClimbBlock;
+    static inline SegmentItemEvent registerSegmentItem;
+    static inline SegmentItemEvent onImpactSegmentItem;
+    /// The player's hero of the running stage; empty until it has spawned.
+    static inline Unit hero;
+
+    void Describe(Engine::Fields& fields) override;
+
+    // Start-up, in the order the stage root calls them.
+    void OnAwake();
+    void OnStart();
+    /// Called once the level has loaded and settled: spawns the hero and sets the mode up.
+    void InitGame(Engine::Ref<Combat::InputManager> inputManager);
+
+    /// Ticks the per-frame list in the order of joining. An object that joins during the pass is ticked in it; when
+    /// one at or before the current place leaves, the one that moves into that place waits for the next frame.
+    void OnUpdate(float dt);
+    /// Joins or leaves the per-frame list; joining twice or leaving when not listed does nothing.
+    void AssignUpdateObject(IUpdatable& obj, bool isAssign);
+
+    // Units: each registers when it becomes ready and reports its death.
+    void AssignUnit(Combat::IComponentManager& unit);
+    void ReportUnitDie(Combat::IComponentManager& unit);
+    /// Tells every registered unit that `unit` became a target or stopped being one.
+    void BroadCastUnitTargetable(Combat::IComponentManager& unit);
+    /// The nearest unit of the other side (of the finder's own when `isFindOpponent` is false), or empty.
+    Unit FindNearestCharacterUnit(Combat::IComponentManager& finder, bool isFindOpponent);
+    std::vector<Unit> FindCharacterUnitsInRanged(Combat::IComponentManager& finder, float range, bool isFindOpponent);
+    /// Whether the player's hero is closer than 20 units; never while there is none. Enemies farther away sleep.
+    static bool IsNearByPlayer(Engine::Vec2 position);
+    /// An ambush zone that resets takes back the kills it had given.
+    void RevertKills(int revertCount);
+    /// The tower spawner's last wave is done.
+    void ClearTower();
+
+    static void InvokeClimbBlockHit(Combat::IImpactableObject& hitPlayer, Engine::Transform& climbStartPoint,
+                                    Engine::Transform& climbMidPoint, Engine::Transform& climbEndPoint);
+    static void RegisterASegmentItem(Segment::SegmentItem& item);
+    static void OnImpactSegmentItem(Segment::SegmentItem& item);
+
+    /// Whole seconds from the end of a stage to its result screen; the hero's walk-out after a win lasts as long.
+    static int DELAY_SHOW_GAMEOVER(bool isPlayerWin) { return isPlayerWin ? 3 : 1; }
+
+    const TeamManager& AllyTeamManager() const { return allyTeammanager; }
+    const TeamManager& OpponentTeamManager() const { return opponentTeamManager; }
+
+    Engine::Ref<Engine::SceneObject> GameplayCanvas() const { return gameplayCanvas; }
+    void EnableGameplayCanvas(bool isEnable);
+
+    /// Game time runs at 0.3 and sounds at half pitch for `duration` seconds of real time.
+    void DoSlowMotionEffect(float duration);
+
+    int PlayerTryLeft() const { return playerTryLeft; }
+    bool IsStopWatchActive() const { return isStopWatchActive; }
+
+private:
+    void OnDestroyed() override;
+
+    GameplayModel& Model() const;
+    TeamManager& TeamOf(Combat::IComponentManager& finder, bool isFindOpponent);
+
+    void SpawnPlayerHero();
+    /// Counts the stage's time on the HUD, as its mode has it.
+    Engine::Routine StageClock();
+    Engine::Routine SlowMotion(float duration);
+
+    void OnGameOverHandler(bool isPlayerSuccess, int direction);
+    void OnRegisterSegmentItem(Segment::SegmentItem& item);
+    void OnSegmentItemCollected(Segment::SegmentItem& item);
+
+    Engine::Ref<GameplayManager> gameManager;
+    Engine::Ref<Combat::InputManager> inputManager;
+
+    Engine::Ref<Engine::SceneObject> gameplayCanvas;  ///< The HUD, shown once the level is up.
+
+    TeamManager allyTeammanager, opponentTeamManager;
+    /// The units told whenever a unit becomes a target or stops being one, once per registration.
+    std::vector<Unit> onUnitTargetableChanged;
+
+    int playerTryLeft = 3;
+    float currentTimeScale = 1;
+    Engine::RoutineHandle timerCoroutine;
+    bool isStopWatchActive = true;
+    std::vector<Engine::Ref<IUpdatable>> listUpdatableObjects;
+};
+
+}  // namespace XLQ::Gameplay

@@ -1,0 +1,125 @@
+#include "stage/GameplayManager.h"
+
+#include <stdexcept>
+
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameConfig.h"
+#include "core/config/GameplayConfig.h"
+#include "data/DataManager.h"
+#include "data/quests/QuestId.h"
+#include "data/story/StoryMissison.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayModel.h"
+#include "stage/GameplayTemplates.h"
+
+namespace XLQ::Gameplay {
+namespace {
+
+/// Seconds of game time that the level is given to settle, with the camera off, before play starts.
+constexpr float LEVEL_SETTLE_TIME = 0.5f;
+
+const GameplayConfig& Config() {
+    return *ConfigAssetRegistry::GameplayConfig();
+}
+
+}  // namespace
+
+Engine::Ref<GameplayManager> GameplayManager::Instance() {
+    if (!instance) instance = Engine::Scenes::FindComponent<GameplayManager>();
+    return instance;
+}
+
+GameplayController& GameplayManager::GameController() const {
+    return *gameController;
+}
+
+void GameplayManager::SetModel(std::unique_ptr<GameplayModel> value) {
+    model = std::move(value);
+}
+
+int GameplayManager::GetEnemySpawnLevel() const {
+    const auto& config = Config();
+    switch (gameMode) {
+        case ::GameMode::Tower:
+            return config.TowerLevel();
+        case ::GameMode::Story: {
+            const int chapter = config.ChapterId(), stage = config.MissionId();
+            // Each chapter starts where the last one's stages left off, and grows steeper.
+            int level = stage + 6 * chapter * (chapter - 1) - Engine::Random::Range(0, chapter);
+            if (stage == 6) level += chapter;
+            if (stage == GameConfig::STAGE_PER_CHAPTER) level += 2 * chapter;
+            return level;
+        }
+        default:
+            return 1;
+    }
+}
+
+void GameplayManager::OnGameover(bool /*isPlayerSuccess*/) {
+    Data::DataManager::Instance().GainQuestProcess(Data::Quest::QuestId::KillEnemy, model->Kills());
+}
+
+void GameplayManager::ReplayLevel() {
+    Engine::Scenes::Load(Engine::Scenes::Active().Name());
+}
+
+void GameplayManager::OnCreated() {
+    instance = this;
+    auto& config = *ConfigAssetRegistry::GameplayConfig();
+    gameMode = config.GameMode();
+    if (gameMode == ::GameMode::PVP) config.ValidatePVPInput();
+    if (const auto* templates = ConfigAssetRegistry::GameplayTemplates()) templates->PreloadGameplayObject(gameMode);
+
+    InitReferences();
+    InitInput();
+
+    model = std::make_unique<GameplayModel>();
+    if (const auto* missions = ConfigAssetRegistry::StoryMission())
+        model->SetMissionTargets(missions->GetStoryMissionData(config.ChapterId(), config.MissionId()));
+    model->SetRegistedPlayerLife(ConfigAssetRegistry::GameConfig()->GetLifeCountByMode(gameMode));
+
+    StartRoutine(LoadLevel());
+}
+
+void GameplayManager::InitReferences() {
+    if (!gameController) {
+        gameController = GetComponent<GameplayController>();
+        if (!gameController) throw std::logic_error("The stage root needs a GameplayController beside it");
+        gameController->OnAwake();
+    }
+}
+
+void GameplayManager::InitInput() {
+    // The stage's command hub joins here once the player's controls exist; until then the stage plays without input.
+}
+
+void GameplayManager::OnStarted() {
+    gameController->OnStart();
+}
+
+void GameplayManager::OnFrame(float dt) {
+    gameController->OnUpdate(dt);
+}
+
+void GameplayManager::OnDestroyed() {
+    if (instance == this) instance = nullptr;
+}
+
+Engine::Routine GameplayManager::LoadLevel() {
+    Engine::Scenes::Load(Config().GetLevel(), Engine::LoadMode::Additive);
+    co_await Engine::Until([] { return !Engine::Scenes::IsLoading(); });
+
+    const auto camera = Engine::Camera::Main();
+    if (camera) camera->SetEnabled(false);
+    co_await Engine::Seconds(LEVEL_SETTLE_TIME);
+    if (camera) camera->SetEnabled(true);
+
+    gameController->InitGame(inputManager);
+    gameController->EnableGameplayCanvas(true);
+}
+
+}  // namespace XLQ::Gameplay

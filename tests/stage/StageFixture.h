@@ -1,0 +1,82 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/ComponentTable.h"
+#include "combat/IComponentManager.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameplayConfig.h"
+#include "engine/scene/SceneObject.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
+#include "support/EngineTest.h"
+
+/// A unit with nothing but a side, a kind and a place, that notes whom the stage announces to it.
+class FakeUnit final : public Engine::Component, public XLQ::Combat::IComponentManager {
+public:
+    using Unit = Engine::Ref<XLQ::Combat::IComponentManager>;
+
+    bool ally = false;
+    XLQ::Combat::CharacterType type = XLQ::Combat::CharacterType::Creep;
+    std::vector<Unit> told;
+
+    void AddOnReadyListener(Engine::Handler<>) override {}
+    XLQ::Combat::CharacterAnimation& CharacterAnimation() override { throw Missing(); }
+    XLQ::Combat::CharacterMovement& CharacterMovement() override { throw Missing(); }
+    XLQ::Combat::CharacterSkillManager& SkillManager() override { throw Missing(); }
+    XLQ::Combat::CharacterStatManager& StatManager() override { throw Missing(); }
+    XLQ::Combat::CharacterEffectController& EffectController() override { throw Missing(); }
+    XLQ::Combat::CharacterBody& CharacterBody() override { throw Missing(); }
+    Engine::Transform& Transform() override { return GetTransform(); }
+    Engine::Vec2 CenterPosition() override { return GetTransform().Position() + Engine::Vec2(0, 1); }
+    XLQ::Combat::StateMachine& CharacterStateMachine() override { throw Missing(); }
+    Engine::Body& Rigid2D() override { throw Missing(); }
+    XLQ::Combat::InputManager* InputManager() override { return nullptr; }
+    bool IsAlly() override { return ally; }
+    XLQ::Combat::CharacterType CharacterType() override { return type; }
+    bool AiOn() override { return true; }
+    bool Targetable() override { return true; }
+    void SetTargetable(bool) override {}
+    void OnWakeUp() override {}
+    void OnGoSleep() override {}
+    Unit FindTarget(bool) override { throw Missing(); }
+    std::vector<Unit> FindCharacterUnitsInRanged(IComponentManager&, float, bool) override { throw Missing(); }
+    void OnUnitTargetableChanged(Unit unit) override { told.push_back(unit); }
+    void SwitchWeapon() override {}
+    void SwitchAiMode() override {}
+
+private:
+    static std::logic_error Missing() { return std::logic_error("a fake unit has no parts"); }
+};
+
+/// Runs the real stage scene on a level of the test's own, empty unless the test writes one.
+class StageTest : public EngineTest {
+protected:
+    StageTest() : EngineTest(App::ComponentTable().Add<FakeUnit>("FakeUnit")) {
+        WriteContent("scenes/TestScene", "{}");
+    }
+
+    /// Loads the stage and runs it until play has started.
+    void StartStage(GameMode mode = GameMode::TestScene) {
+        Config().SetGameMode(mode);
+        Engine::Scenes::Load("Gameplay");
+        RunFor(0.7f);
+    }
+
+    static GameplayConfig& Config() { return *ConfigAssetRegistry::GameplayConfig(); }
+    static XLQ::Gameplay::GameplayController& Controller() {
+        return XLQ::Gameplay::GameplayManager::Instance()->GameController();
+    }
+
+    FakeUnit& AddUnit(Engine::Vec2 position, bool ally = false,
+                      XLQ::Combat::CharacterType type = XLQ::Combat::CharacterType::Creep) {
+        const auto object = Spawn("FakeUnit: {}");
+        object->GetTransform().SetPosition(position);
+        auto& unit = *object->GetComponent<FakeUnit>();
+        unit.ally = ally;
+        unit.type = type;
+        return unit;
+    }
+};
