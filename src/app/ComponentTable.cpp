@@ -46,6 +46,10 @@
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/ImpactableObjectCollider.h"
+#include "stage/hud/BtnSwitchAiMode.h"
+#include "stage/hud/BtnSwitchWeapon.h"
+#include "stage/hud/ControlButton.h"
+#include "stage/hud/DartsChargerView.h"
 #include "stage/pieces/ClimbBlock.h"
 
 namespace App {
@@ -121,7 +125,11 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Combat::TouchInput>("TouchInput");
 
     // Stage
+    types.Add<XLQ::Gameplay::BtnSwitchAiMode>("BtnSwitchAiMode");
+    types.Add<XLQ::Gameplay::BtnSwitchWeapon>("BtnSwitchWeapon");
     types.Add<XLQ::Gameplay::ClimbBlock>("ClimbBlock");
+    types.Add<XLQ::Gameplay::ControlButton>("ControlButton");
+    types.Add<XLQ::Gameplay::DartsChargerView>("DartsChargerView");
     types.Add<XLQ::Gameplay::GameplayController>("GameplayController");
     types.Add<XLQ::Gameplay::GameplayManager>("GameplayManager");
     types.Add<XLQ::Gameplay::ImpactableObjectCollider>("ImpactableObjectCollider");

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/config/ConfigAssetRegistry.h"
 #include "core/util/GameUtilities.h"
+#include "data/stats/HeroAttributeSet.h"
+#include "data/weapons/WeaponCollection.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"
 #include "stage/IUpdatable.h"
+#include "stage/hud/BtnSwitchAiMode.h"
+#include "stage/hud/BtnSwitchWeapon.h"
+#include "stage/hud/DartsChargerView.h"
 #include "stage/pieces/SegmentItem.h"
 
 namespace XLQ::Gameplay {
@@ -20,7 +26,8 @@ constexpr float SLOW_MOTION_TIME_SCALE = 0.3f;
 }  // namespace
 
 void GameplayController::Describe(Engine::Fields& fields) {
-    fields("gameplayCanvas", gameplayCanvas);
+    fields("gameplayCanvas", gameplayCanvas)("dartsChargerView", dartsChargerView)("btnSwitchWeapon", btnSwitchWeapon)(
+        "btnSwitchAiMode", btnSwitchAiMode);
 }
 
 void GameplayController::OnAwake() {
@@ -89,6 +96,11 @@ void GameplayController::AssignUpdateObject(IUpdatable& obj, bool isAssign) {
 
 void GameplayController::EnableGameplayCanvas(bool isEnable) {
     if (gameplayCanvas) gameplayCanvas->SetActive(isEnable);
+}
+
+void GameplayController::UpdateBtnSwitchWeapon(const EquipedWeaponStruct& next) {
+    if (btnSwitchWeapon && btnSwitchWeapon->IsShown())
+        btnSwitchWeapon->ShowWeaponIcon(ConfigAssetRegistry::WeaponCollection()->GetWeaponTypeIcon(next.weaponType));
 }
 
 void GameplayController::DoSlowMotionEffect(float duration) {

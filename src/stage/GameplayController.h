@@ -24,8 +24,13 @@ namespace XLQ::Segment {
 class SegmentItem;
 }
 
+struct EquipedWeaponStruct;
+
 namespace XLQ::Gameplay {
 
+class BtnSwitchAiMode;
+class BtnSwitchWeapon;
+class DartsChargerView;
 class GameplayManager;
 class GameplayModel;
 class IUpdatable;
@@ -105,6 +110,10 @@ public:
 
     Engine::Ref<Engine::SceneObject> GameplayCanvas() const { return gameplayCanvas; }
     void EnableGameplayCanvas(bool isEnable);
+    /// The HUD's dart gauge; empty when the stage has none.
+    Engine::Ref<Gameplay::DartsChargerView> DartsChargerView() const { return dartsChargerView; }
+    /// The hero's gear tells which weapon a switch would take up next.
+    void UpdateBtnSwitchWeapon(const EquipedWeaponStruct& next);
 
     /// Game time runs at 0.3 and sounds at half pitch for `duration` seconds of real time.
     void DoSlowMotionEffect(float duration);
@@ -131,6 +140,9 @@ private:
     Engine::Ref<Combat::InputManager> inputManager;
 
     Engine::Ref<Engine::SceneObject> gameplayCanvas;  ///< The HUD, shown once the level is up.
+    Engine::Ref<Gameplay::DartsChargerView> dartsChargerView;
+    Engine::Ref<BtnSwitchWeapon> btnSwitchWeapon;
+    Engine::Ref<BtnSwitchAiMode> btnSwitchAiMode;
 
     TeamManager allyTeammanager, opponentTeamManager;
     /// The units told whenever a unit becomes a target or stops being one, once per registration.
