@@ -1,6 +1,10 @@
 #include "app/ComponentTable.h"
 
+#include "combat/hits/Projectile.h"
+#include "combat/hits/SkillImpacter.h"
 #include "combat/input/HoldButton.h"
+#include "combat/input/InputManager.h"
+#include "combat/input/KeyboardInput.h"
 #include "combat/input/SimpleJoystick.h"
 #include "combat/input/TouchInput.h"
 #include "combat/text/SkeletalEffectAnimationEventTrigger.h"
@@ -119,7 +123,11 @@ Engine::ComponentTypes ComponentTable() {
 
     // Combat: hits, input and the fight's presentation
     types.Add<XLQ::Combat::HoldButton>("HoldButton");
+    types.Add<XLQ::Combat::InputManager>("InputManager");
+    types.Add<XLQ::Combat::KeyboardInput>("KeyboardInput");
+    types.Add<XLQ::Combat::Projectile>("Projectile");
     types.Add<XLQ::Combat::SimpleJoystick>("SimpleJoystick");
+    types.Add<XLQ::Combat::SkillImpacter>("SkillImpacter");
     types.Add<XLQ::Combat::SkeletalEffectAnimationEventTrigger>("SkeletalEffectAnimationEventTrigger");
     types.Add<XLQ::Combat::SkeletalUIEffectAnimEventTrigger>("SkeletalUIEffectAnimEventTrigger");
     types.Add<XLQ::Combat::TouchInput>("TouchInput");

@@ -15,7 +15,7 @@ namespace XLQ::Combat {
 /// A pooled flying hit object. It keeps the velocity it was launched with, counts its life down in the stage's
 /// per-frame list (outside a stage it never expires by time), hands a damage-taking body it touches to its skill and
 /// shows a block effect on anything else. Then it stops, unless `isAliveOnImpact`, and goes back to the pool: at once,
-/// or `delayDisable` seconds later.
+/// or `delayDisable` seconds later, touching nothing in between.
 ///
 /// It never computes damage. Its physics layer, set by the launcher, decides whom it can touch.
 class Projectile : public Engine::Component, public IProjectile, public Gameplay::IUpdatable {
@@ -72,6 +72,7 @@ protected:
     bool isLookVerticle = false;    ///< Leave the visual as it is; wins over `isLookHorizontal`.
     bool isAliveOnImpact = false;   ///< Fly on through whatever it touches.
     Engine::AudioClip impactAudio;  ///< Heard when it strikes something that takes no damage.
+    bool isStopped = false;         ///< Struck and waiting for `delayDisable`: it touches nothing more.
 };
 
 }  // namespace XLQ::Combat

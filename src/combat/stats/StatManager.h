@@ -3,6 +3,7 @@
 #include "combat/IImpactableObject.h"
 #include "combat/stats/Damage.h"
 #include "combat/stats/StatType.h"
+#include "combat/unit/IComponent.h"
 #include "core/config/ConfigLink.h"
 #include "data/enemies/CharacterStatConfig.h"
 #include "data/stats/AttributeStat.h"
@@ -21,19 +22,19 @@ class CharacterEffectController;
 ///
 /// Hit points reaching exactly 0 is death: out of health is raised once, and nothing lands on the unit again until
 /// its next `OnReady` restores full health. The holder is not ticked.
-class StatManager : public Engine::Component, public IImpactableObject {
+class StatManager : public Engine::Component, public IImpactableObject, public IComponent {
 public:
     /// `statConfig`, the enemy record that the stats come from; `spawnedLevel`; `originStats` for a unit without a
     /// record, such as a training dummy.
     void Describe(Engine::Fields& fields) override;
 
     // The unit's lifecycle, called by its hub.
-    virtual void OnAwake(CharacterComponenManager& hub);
-    virtual void OnStart();
-    virtual void OnReady();
-    virtual void UpdateComponent(float /*deltaTime*/) {}
-    virtual void OnWakeUp() {}
-    virtual void OnGoSleep() {}
+    void OnAwake(CharacterComponenManager& hub) override;
+    void OnStart() override;
+    void OnReady() override;
+    void UpdateComponent(float /*deltaTime*/) override {}
+    void OnWakeUp() override {}
+    void OnGoSleep() override {}
 
     // What a hit lands on.
     IComponentManager* Components() override;
