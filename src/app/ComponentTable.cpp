@@ -9,9 +9,14 @@
 #include "combat/input/TouchInput.h"
 #include "combat/text/SkeletalEffectAnimationEventTrigger.h"
 #include "combat/text/SkeletalUIEffectAnimEventTrigger.h"
+#include "core/input/ApplicationHandler.h"
+#include "core/input/GameEventSysten.h"
 #include "core/pooling/LayerSetters.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/pooling/TimedAutoDisable.h"
+#include "core/sound/AudioPlayer.h"
+#include "core/sound/SfxUIButtonPlayer.h"
+#include "core/sound/SoundManager.h"
 #include "data/DataManager.h"
 #include "engine/animation/AfterImage.h"
 #include "engine/animation/AnimatorGraph.h"
@@ -120,6 +125,13 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Common::Utilities::SkinMeshLayerSetter>("SkinMeshLayerSetter");
     types.Add<XLQ::Common::TimedAutoDisable>("TimedAutoDisable");
     types.Add<XLQ::Common::Utilities::TrailLayerSetter>("TrailLayerSetter");
+
+    // Back key, input switch and sound
+    types.Add<ApplicationHandler>("ApplicationHandler");
+    types.Add<AudioPlayer>("AudioPlayer");
+    types.Add<GameEventSysten>("GameEventSysten");
+    types.Add<SfxUIButtonPlayer>("SfxUIButtonPlayer");
+    types.Add<SoundManager>("SoundManager");
 
     // Combat: hits, input and the fight's presentation
     types.Add<XLQ::Combat::HoldButton>("HoldButton");
