@@ -181,3 +181,29 @@ TEST_F(Sound, AButtonGetsItsClickSound) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class Sfx>
+std::vector<std::string> MissingClips(std::string_view folder) {
+    std::vector<std::string> missing;
+    for (const auto& [name, value] : EnumNames(Sfx{}))
+        if (!AudioClip::Find(std::string(folder).append(name))) missing.emplace_back(name);
+    return missing;
+}
+
+class GameSounds : public EngineTest {};
+
+TEST_F(GameSounds, EveryNamedEffectHasItsClipAndTheStageHasMusic) {
+    EXPECT_THAT(MissingClips<SfxUI>(SoundManager::SFX_UI_PATH), testing::IsEmpty());
+    EXPECT_THAT(MissingClips<SfxCharacter>(SoundManager::SFX_CHARACTER_PATH), testing::IsEmpty());
+    EXPECT_THAT(MissingClips<SfxGameplay>(SoundManager::SFX_GAMEPLAY_PATH), testing::IsEmpty());
+    EXPECT_THAT(MissingClips<SfxEnemy>(SoundManager::SFX_ENEMY_PATH), testing::IsEmpty());
+
+    const auto stagePieces = AudioClip::AllIn(SoundManager::MUSIC_GAMEPLAY_PATH);
+    EXPECT_GE(stagePieces.size(), 3u);
+    for (const auto& piece : stagePieces) EXPECT_GE(piece.Length(), 60) << piece.Name();
+    EXPECT_FALSE(AudioClip::AllIn(SoundManager::MUSIC_MENU_PATH).empty());
+}
+
+}  // namespace
