@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "combat/input/InputManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameplayConfig.h"
@@ -94,7 +95,9 @@ void GameplayManager::InitReferences() {
 }
 
 void GameplayManager::InitInput() {
-    // The stage's command hub joins here once the player's controls exist; until then the stage plays without input.
+    // The hub sits with the on-screen controls in the HUD, which is still hidden: it counts as inactive here.
+    inputManager = Owner().GetComponentInChildren<Combat::InputManager>(true);
+    if (inputManager) inputManager->InitInputs();
 }
 
 void GameplayManager::OnStarted() {

@@ -1,6 +1,8 @@
 #include "combat/input/HoldButton.h"
 
 #include "engine/content/Fields.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/System.h"
 
 namespace XLQ::Combat {
 
@@ -9,11 +11,13 @@ constexpr float PRESSED_SCALE = 0.9f;
 }
 
 void HoldButton::Describe(Engine::Fields& fields) {
-    fields("onDown", onDown)("onUp", onUp)("face", face)("glow", glow)("interactable", interactable);
+    fields("onDown", onDown)("onUp", onUp)("face", face)("glow", glow)("interactable", interactable)("key", key);
+    if (!key.empty()) fields.Check(Engine::FindKey(key).has_value(), "key", "names no key");
     fields.Action("ShowPressed", this, &HoldButton::ShowPressed);
 }
 
 void HoldButton::OnCreated() {
+    if (!key.empty()) shownKey = Engine::FindKey(key);
     if (!face) face = &Owner();
     faceScale = face->GetTransform().LocalScale();
     ShowFace();
@@ -44,6 +48,11 @@ void HoldButton::OnPointerUp(const Engine::Pointer& pointer) {
     finger = -1;
     ShowFace();
     onUp.Raise();
+}
+
+void HoldButton::OnFrame(float /*dt*/) {
+    // The key only shows; the keyboard source acts on it.
+    if (shownKey && Engine::GetSystem<Engine::Input>().IsHeld(*shownKey) != shownPressed) ShowPressed(!shownPressed);
 }
 
 void HoldButton::ShowPressed(bool isPressed) {

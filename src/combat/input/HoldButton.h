@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/platform/Key.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Math.h"
@@ -13,7 +17,7 @@ namespace XLQ::Combat {
 class HoldButton final : public Engine::Component, public Engine::PointerHandler {
 public:
     /// `onDown`, `onUp`, `face` (the object that shrinks; its own object if left out), `glow` (shown while held),
-    /// `interactable`.
+    /// `interactable`, and `key`, the keyboard key that does the same: the face shows it held too.
     void Describe(Engine::Fields& fields) override;
 
     bool IsPressed() const { return pressed; }
@@ -30,10 +34,13 @@ private:
     void OnDisabled() override;
     void OnPointerDown(const Engine::Pointer& pointer) override;
     void OnPointerUp(const Engine::Pointer& pointer) override;
+    void OnFrame(float dt) override;
     void ShowFace();
 
     Engine::Ref<Engine::SceneObject> face, glow;
     Engine::Vec2 faceScale{1, 1};
+    std::string key;
+    std::optional<Engine::Key> shownKey;
     bool interactable = true;
     bool pressed = false, shownPressed = false;
     int finger = -1;  ///< The pointer that holds it.

@@ -14,6 +14,7 @@
 #include "engine/ui/UiInput.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
+#include "stage/hud/ControlButton.h"
 
 namespace XLQ::Combat {
 
@@ -23,7 +24,8 @@ constexpr std::string_view enableUi = "EnableUiInput";
 }  // namespace
 
 void InputManager::Describe(Engine::Fields& fields) {
-    fields("inputView", inputView)("enableKeyboardInput", enableKeyboardInput)("enableTouchInput", enableTouchInput)(
+    fields("inputView", inputView)("skillControlBtn", skillControlBtn)("dashControlBtn", dashControlBtn)(
+        "enableKeyboardInput", enableKeyboardInput)("enableTouchInput", enableTouchInput)(
         "keyboardInput", keyboardInput)("touchInput", touchInput);
     fields.Action("OnPauseClicked", this, &InputManager::OnPauseClicked);
 }
