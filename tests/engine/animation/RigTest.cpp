@@ -83,9 +83,9 @@ clips: {Kick: {keys: {0: {step: [200, 48, 20]}}}}
 TEST_F(RigFile, SkinsSwapAndTintAndCodeHasTheLastWord) {
     Skeleton& hero = SpawnFigure("heroes/Veyko");
     const int torso = hero.GetRig()->PieceIndex("torso"), weapon = hero.GetRig()->PieceIndex("weapon");
-    hero.SetSkin("Frost");
-    EXPECT_EQ(hero.CurrentPose().SpriteOf(torso).Name(), "heroes/veyko/torso-frost");
-    EXPECT_NE(hero.CurrentPose().ColorOf(weapon), Color());
+    hero.SetSkin("warden");
+    EXPECT_EQ(hero.CurrentPose().SpriteOf(torso).Name(), "heroes/veyko/torso-warden");
+    EXPECT_NE(hero.CurrentPose().ColorOf(hero.GetRig()->PieceIndex("lantern")), Color());
 
     hero.SetSprite("torso", Sprite::White());
     hero.SetSkin("default");
