@@ -9,6 +9,13 @@
 #include "combat/input/TouchInput.h"
 #include "combat/text/SkeletalEffectAnimationEventTrigger.h"
 #include "combat/text/SkeletalUIEffectAnimEventTrigger.h"
+#include "core/covers/ClaimRewardsCover.h"
+#include "core/covers/ConfirmCover.h"
+#include "core/covers/LoadingCover.h"
+#include "core/covers/NotifyCover.h"
+#include "core/covers/ProcessCover.h"
+#include "core/covers/ScreenCover.h"
+#include "core/covers/ToastMessage.h"
 #include "core/input/ApplicationHandler.h"
 #include "core/input/GameEventSysten.h"
 #include "core/pooling/LayerSetters.h"
@@ -17,6 +24,7 @@
 #include "core/sound/AudioPlayer.h"
 #include "core/sound/SfxUIButtonPlayer.h"
 #include "core/sound/SoundManager.h"
+#include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
 #include "engine/animation/AfterImage.h"
 #include "engine/animation/AnimatorGraph.h"
@@ -132,6 +140,16 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<GameEventSysten>("GameEventSysten");
     types.Add<SfxUIButtonPlayer>("SfxUIButtonPlayer");
     types.Add<SoundManager>("SoundManager");
+
+    // Screen covers and shared widgets
+    types.Add<XLQ::UI::AssetSlotView>("AssetSlotView");
+    types.Add<UI::ScreenCover::ClaimRewardsCover>("ClaimRewardsCover");
+    types.Add<UI::ScreenCover::ConfirmCover>("ConfirmCover");
+    types.Add<UI::ScreenCover::LoadingCover>("LoadingCover");
+    types.Add<UI::ScreenCover::NotifyCover>("NotifyCover");
+    types.Add<UI::ScreenCover::ProcessCover>("ProcessCover");
+    types.Add<ScreenCover>("ScreenCover");
+    types.Add<UI::ScreenCover::ToastMessage>("ToastMessage");
 
     // Combat: hits, input and the fight's presentation
     types.Add<XLQ::Combat::HoldButton>("HoldButton");
