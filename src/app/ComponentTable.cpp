@@ -11,6 +11,7 @@
 #include "combat/text/SkeletalUIEffectAnimEventTrigger.h"
 #include "core/covers/ClaimRewardsCover.h"
 #include "core/covers/ConfirmCover.h"
+#include "core/covers/CoverShowcase.h"
 #include "core/covers/LoadingCover.h"
 #include "core/covers/NotifyCover.h"
 #include "core/covers/ProcessCover.h"
@@ -145,6 +146,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::UI::AssetSlotView>("AssetSlotView");
     types.Add<UI::ScreenCover::ClaimRewardsCover>("ClaimRewardsCover");
     types.Add<UI::ScreenCover::ConfirmCover>("ConfirmCover");
+    types.Add<UI::ScreenCover::CoverShowcase>("CoverShowcase");
     types.Add<UI::ScreenCover::LoadingCover>("LoadingCover");
     types.Add<UI::ScreenCover::NotifyCover>("NotifyCover");
     types.Add<UI::ScreenCover::ProcessCover>("ProcessCover");
