@@ -7,10 +7,7 @@
 #include "combat/skills/ISkill.h"
 #include "core/config/GameStatic.h"
 #include "core/pooling/ObjectPooler.h"
-#if __has_include("core/sound/SoundManager.h")
 #include "core/sound/SoundManager.h"
-#define HAS_SOUND_MANAGER 1
-#endif
 #include "engine/content/Fields.h"
 #include "engine/physics/Body.h"
 #include "stage/DefinedImpactableObject.h"
@@ -107,9 +104,7 @@ void Projectile::ShowFxHitBlock() {
         place.SetYaw(launchDir.x > 0 ? 0 : 180);
         fx->SetActive(true);
     }
-#ifdef HAS_SOUND_MANAGER
     if (impactAudio) SoundManager::Instance().PlayOneShot(impactAudio);
-#endif
 }
 
 void Projectile::SetActive(bool isActive) {

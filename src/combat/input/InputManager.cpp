@@ -5,13 +5,8 @@
 #include "combat/input/KeyboardInput.h"
 #include "combat/input/TouchInput.h"
 #include "core/config/GameMode.h"
-#if __has_include("core/input/GameEventSysten.h")
 #include "core/input/GameEventSysten.h"
-#define HAS_EVENT_SYSTEM 1
-#endif
 #include "engine/content/Fields.h"
-#include "engine/scene/System.h"
-#include "engine/ui/UiInput.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/hud/ControlButton.h"
@@ -117,15 +112,12 @@ void InputManager::OnGameOver(bool isPlayerSuccess, int direction) {
         CallLater(stopMove, delay, [this] { StopMove(); });
         return;
     }
-#ifdef HAS_EVENT_SYSTEM
     if (const auto events = GameEventSysten::Instance()) {
         events->DisableInTime(int(delay));
-    } else
-#endif
-    {
+    } else {
         // A stage started without the persistent managers (a developer scene) rests the UI by itself.
-        Engine::GetSystem<Engine::UiInput>().SetEnabled(false);
-        CallLater(enableUi, delay, [] { Engine::GetSystem<Engine::UiInput>().SetEnabled(true); });
+        GameEventSysten::SetEnable(false);
+        CallLater(enableUi, delay, [] { GameEventSysten::SetEnable(true); });
     }
     if (keyboardInput) keyboardInput->SetEnable(false);
     if (direction == -1)

@@ -1,5 +1,7 @@
 #include "combat/input/KeyboardInput.h"
 
+#include <utility>
+
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/Time.h"
@@ -17,36 +19,45 @@ void KeyboardInput::OnUpdate(float /*deltaTime*/) {
     using Engine::Key;
     const auto& keys = Engine::GetSystem<Engine::Input>();
 
-    // The game is paused: no key acts. Releases still get through, so the hero is not left walking or holding
-    // its attack when play resumes.
+    // The game is paused: no key acts. A key that acted before still gets its release, so the hero is not left
+    // walking or holding its attack when play resumes.
     if (Engine::Time::Scale() == 0) {
-        if (keys.WentUp(Key::A)) onInputLeftUp.Raise();
-        if (keys.WentUp(Key::D)) onInputRightUp.Raise();
-        if (keys.WentUp(Key::K)) onInputAttackUp.Raise();
+        if (keys.WentUp(Key::A) && std::exchange(reportedLeft, false)) onInputLeftUp.Raise();
+        if (keys.WentUp(Key::D) && std::exchange(reportedRight, false)) onInputRightUp.Raise();
+        if (keys.WentUp(Key::K) && std::exchange(reportedAttack, false)) onInputAttackUp.Raise();
         return;
     }
 
-    if (keys.WentDown(Key::A))
+    if (keys.WentDown(Key::A)) {
+        reportedLeft = true;
         onInputLeftDown.Raise();
-    else if (keys.WentUp(Key::A))
+    } else if (keys.WentUp(Key::A)) {
+        reportedLeft = false;
         onInputLeftUp.Raise();
-    if (keys.WentDown(Key::D))
+    }
+    if (keys.WentDown(Key::D)) {
+        reportedRight = true;
         onInputRightDown.Raise();
-    else if (keys.WentUp(Key::D))
+    } else if (keys.WentUp(Key::D)) {
+        reportedRight = false;
         onInputRightUp.Raise();
+    }
 
-    if (keys.WentDown(Key::J))
+    if (keys.WentDown(Key::J)) {
         onInputJump.Raise();
-    else if (keys.WentDown(Key::K))
+    } else if (keys.WentDown(Key::K)) {
+        reportedAttack = true;
         onInputAttackDown.Raise();
-    else if (keys.WentUp(Key::K))
+    } else if (keys.WentUp(Key::K)) {
+        reportedAttack = false;
         onInputAttackUp.Raise();
-    else if (keys.WentDown(Key::L))
+    } else if (keys.WentDown(Key::L)) {
         onInputDarts.Raise();
-    else if (keys.WentDown(Key::U))
+    } else if (keys.WentDown(Key::U)) {
         onInputDash.Raise();
-    else if (keys.WentDown(Key::I))
+    } else if (keys.WentDown(Key::I)) {
         onInputSkill.Raise(skill0);
+    }
 }
 
 }  // namespace XLQ::Combat
