@@ -1,5 +1,8 @@
 #include "app/ComponentTable.h"
 
+#include "combat/dev/SparringAnimation.h"
+#include "combat/dev/SparringRespawn.h"
+#include "combat/dev/SparringStateMachine.h"
 #include "combat/hits/Projectile.h"
 #include "combat/hits/SkillImpacter.h"
 #include "combat/input/HoldButton.h"
@@ -7,8 +10,15 @@
 #include "combat/input/KeyboardInput.h"
 #include "combat/input/SimpleJoystick.h"
 #include "combat/input/TouchInput.h"
+#include "combat/movement/CharacterMovement.h"
+#include "combat/skills/BaseAttack.h"
+#include "combat/skills/CharacterSkillManager.h"
+#include "combat/stats/CharacterStatManager.h"
 #include "combat/text/SkeletalEffectAnimationEventTrigger.h"
 #include "combat/text/SkeletalUIEffectAnimEventTrigger.h"
+#include "combat/unit/CharacterBody.h"
+#include "combat/unit/CharacterComponenManager.h"
+#include "combat/unit/CharacterEffectController.h"
 #include "core/covers/ClaimRewardsCover.h"
 #include "core/covers/ConfirmCover.h"
 #include "core/covers/CoverShowcase.h"
@@ -152,6 +162,18 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<UI::ScreenCover::ProcessCover>("ProcessCover");
     types.Add<ScreenCover>("ScreenCover");
     types.Add<UI::ScreenCover::ToastMessage>("ToastMessage");
+
+    // Combat: the unit and its parts, and the developers' sparring unit
+    types.Add<XLQ::Combat::BaseAttack>("BaseAttack");
+    types.Add<XLQ::Combat::CharacterBody>("CharacterBody");
+    types.Add<XLQ::Combat::CharacterComponenManager>("CharacterComponenManager");
+    types.Add<XLQ::Combat::CharacterEffectController>("CharacterEffectController");
+    types.Add<XLQ::Combat::CharacterMovement>("CharacterMovement");
+    types.Add<XLQ::Combat::CharacterSkillManager>("CharacterSkillManager");
+    types.Add<XLQ::Combat::CharacterStatManager>("CharacterStatManager");
+    types.Add<XLQ::Combat::Dev::SparringAnimation>("SparringAnimation");
+    types.Add<XLQ::Combat::Dev::SparringRespawn>("SparringRespawn");
+    types.Add<XLQ::Combat::Dev::SparringStateMachine>("SparringStateMachine");
 
     // Combat: hits, input and the fight's presentation
     types.Add<XLQ::Combat::HoldButton>("HoldButton");

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "combat/skills/ISkill.h"
 #include "combat/skills/SkillAction.h"
+#include "combat/stats/Damage.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/CameraShake.h"
 #include "engine/scene/Component.h"
@@ -22,7 +22,6 @@ class IMovement;
 class InputManager;
 class ISkillManager;
 class StateMachine;
-struct Damage;
 
 /// Every attack and skill: hero combo hits and weapon skills, darts, enemy and boss attacks. It is a component of the
 /// unit's object and a state of the unit's machine, named `skillName`, which is also the clip it plays.
@@ -38,7 +37,6 @@ public:
     static constexpr std::string_view onRefreshed = "OnRefreshed";
 
     CharacterSkill();
-    ~CharacterSkill() override;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -105,7 +103,7 @@ public:
     float TotalDamageCaused() const { return totalDamageCaused; }
     float AnimDuration() const { return animDuration; }
     /// The hit the skill deals, refreshed from its unit's stats; its source is the skill.
-    Damage& SkillDamage() { return *damage; }
+    Damage& SkillDamage() { return damage; }
     const std::vector<SkillAction>& SkillActions() const { return skillActions; }
     void SetSkillControlBtn(Engine::Ref<Gameplay::ControlButton> button) { skillControlBtn = button; }
 
@@ -147,7 +145,7 @@ protected:
     std::vector<SkillAction> skillActions;
     Engine::ShakePreset shakePreset;
     Engine::AudioClip mainAudioClip, subAudioClip;
-    std::unique_ptr<Damage> damage;
+    Damage damage;
     float totalDamageCaused = 0;
     Engine::RoutineHandle cooldownRoutine;
     Engine::Ref<Gameplay::ControlButton> skillControlBtn;  ///< Only hero skills show a button.

@@ -49,6 +49,11 @@ protected:
     void ChangeTo(std::string_view state);
     /// Faces `direction` and switches continuous forward movement on.
     void FaceAndWalk(int direction);
+    /// Plays "Move" once, changes to "Move", then faces `direction` and walks.
+    void WalkOn(int direction);
+    /// The end of an entrance: walks on in the held direction, right tested first, or changes to "Idle" and plays
+    /// "Idle" once.
+    void HandOver();
     /// Lets the skill start: it changes to its own state if it is ready.
     static void LetSkillStart(const Engine::Ref<ISkill>& skill);
     bool HeldLeft() const;
