@@ -14,6 +14,10 @@
 #include "combat/skills/BaseAttack.h"
 #include "combat/skills/CharacterSkillManager.h"
 #include "combat/stats/CharacterStatManager.h"
+#include "combat/stats/HeroStatManager.h"
+#include "combat/stats/HitFx.h"
+#include "combat/text/CombatEffectManager.h"
+#include "combat/text/CombatTextLog.h"
 #include "combat/text/SkeletalEffectAnimationEventTrigger.h"
 #include "combat/text/SkeletalUIEffectAnimEventTrigger.h"
 #include "combat/unit/CharacterBody.h"
@@ -176,9 +180,14 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Combat::Dev::SparringStateMachine>("SparringStateMachine");
 
     // Combat: hits, input and the fight's presentation
+    types.Add<XLQ::Combat::CombatEffectManager>("CombatEffectManager");
+    types.Add<XLQ::Combat::CombatTextLog>("CombatTextLog");
+    types.Add<XLQ::Combat::HeroStatManager>("HeroStatManager");
+    types.Add<XLQ::Combat::HitFx>("HitFx");
     types.Add<XLQ::Combat::HoldButton>("HoldButton");
     types.Add<XLQ::Combat::InputManager>("InputManager");
     types.Add<XLQ::Combat::KeyboardInput>("KeyboardInput");
+    types.Add<XLQ::Combat::ParticleHitFx>("ParticleHitFx");
     types.Add<XLQ::Combat::Projectile>("Projectile");
     types.Add<XLQ::Combat::SimpleJoystick>("SimpleJoystick");
     types.Add<XLQ::Combat::SkillImpacter>("SkillImpacter");

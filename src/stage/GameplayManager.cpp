@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "combat/input/InputManager.h"
+#include "combat/text/CombatEffectManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameplayConfig.h"
@@ -92,6 +93,7 @@ void GameplayManager::InitReferences() {
         if (!gameController) throw std::logic_error("The stage root needs a GameplayController beside it");
         gameController->OnAwake();
     }
+    if (const auto effects = GetComponent<Combat::CombatEffectManager>()) effects->OnAwake();
 }
 
 void GameplayManager::InitInput() {

@@ -10,7 +10,9 @@ namespace XLQ::Combat {
 namespace {
 
 Engine::Ref<CombatTextLog> TakeText() {
-    const auto copy = ConfigAssetRegistry::GameplayTemplates()->GetTextLogInstance();
+    const auto* templates = ConfigAssetRegistry::GameplayTemplates();
+    if (!templates) return nullptr;
+    const auto copy = templates->GetTextLogInstance();
     return copy ? copy->GetComponent<CombatTextLog>() : nullptr;
 }
 
