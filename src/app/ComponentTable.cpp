@@ -39,7 +39,9 @@
 #include "core/sound/AudioPlayer.h"
 #include "core/sound/SfxUIButtonPlayer.h"
 #include "core/sound/SoundManager.h"
+#include "core/widgets/AssetShower.h"
 #include "core/widgets/AssetSlotView.h"
+#include "core/widgets/Notification.h"
 #include "data/DataManager.h"
 #include "engine/animation/AfterImage.h"
 #include "engine/animation/AnimatorGraph.h"
@@ -157,7 +159,9 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<SoundManager>("SoundManager");
 
     // Screen covers and shared widgets
+    types.Add<AssetShower>("AssetShower");
     types.Add<XLQ::UI::AssetSlotView>("AssetSlotView");
+    types.Add<XLQ::Notification::Notification>("Notification");
     types.Add<UI::ScreenCover::ClaimRewardsCover>("ClaimRewardsCover");
     types.Add<UI::ScreenCover::ConfirmCover>("ConfirmCover");
     types.Add<UI::ScreenCover::CoverShowcase>("CoverShowcase");
