@@ -84,6 +84,7 @@
 #include "stage/hud/BtnSwitchWeapon.h"
 #include "stage/hud/ControlButton.h"
 #include "stage/hud/DartsChargerView.h"
+#include "stage/level/Level.h"
 #include "stage/pieces/ClimbBlock.h"
 
 namespace App {
@@ -208,6 +209,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::GameplayController>("GameplayController");
     types.Add<XLQ::Gameplay::GameplayManager>("GameplayManager");
     types.Add<XLQ::Gameplay::ImpactableObjectCollider>("ImpactableObjectCollider");
+    types.Add<XLQ::Gameplay::Level>("Level");
 
     return types;
 }

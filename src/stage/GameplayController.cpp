@@ -9,13 +9,16 @@
 #include "data/weapons/WeaponCollection.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Log.h"
+#include "engine/render/CameraFollow.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"
 #include "stage/IUpdatable.h"
 #include "stage/hud/BtnSwitchAiMode.h"
 #include "stage/hud/BtnSwitchWeapon.h"
 #include "stage/hud/DartsChargerView.h"
+#include "stage/level/Level.h"
 #include "stage/pieces/SegmentItem.h"
 
 namespace XLQ::Gameplay {
@@ -66,7 +69,16 @@ void GameplayController::InitGame(Engine::Ref<Combat::InputManager> input) {
 }
 
 void GameplayController::SpawnPlayerHero() {
-    // The player's hero is made here from its template once heroes exist; until then the stage plays without one.
+    // Heroes are made here from their templates once those exist; until then the camera shows the level's start.
+    if (const auto level = Engine::Scenes::FindComponent<Level>()) FollowWithCamera(level->GetTransform());
+}
+
+void GameplayController::FollowWithCamera(Engine::Transform& target) {
+    const auto follow = Engine::Scenes::FindComponent<Engine::CameraFollow>();
+    if (!follow) return;
+    follow->RemoveAllTargets();
+    follow->AddTarget(target, OFFSET_FOLLOW);
+    follow->Snap();
 }
 
 Engine::Routine GameplayController::StageClock() {

@@ -128,6 +128,8 @@ private:
     TeamManager& TeamOf(Combat::IComponentManager& finder, bool isFindOpponent);
 
     void SpawnPlayerHero();
+    /// The camera follows `target` from `OFFSET_FOLLOW`, jumping to it at once.
+    void FollowWithCamera(Engine::Transform& target);
     /// Counts the stage's time on the HUD, as its mode has it.
     Engine::Routine StageClock();
     Engine::Routine SlowMotion(float duration);

@@ -41,6 +41,10 @@ struct ExpandedScene {
 
 }  // namespace
 
+Node ObjectBuilder::ExpandedForm(const Node& form) {
+    return Expand(form);
+}
+
 const Node& ObjectBuilder::ExpandedTemplate(std::string_view path, const Node* namedAt) {
     auto& templates = GetSystem<ExpandedForms>().templates;
     if (const auto known = templates.find(path); known != templates.end()) {

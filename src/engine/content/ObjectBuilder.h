@@ -16,6 +16,8 @@ class ObjectBuilder {
 public:
     /// The authored form of a template, with every `extends` in it merged in. Worked out once per run.
     static const Node& ExpandedTemplate(std::string_view path, const Node* namedAt);
+    /// An object's authored form written inside other content, with its `extends` merged in.
+    static Node ExpandedForm(const Node& form);
 
     /// `form` must be expanded.
     static std::unique_ptr<SceneObject> Build(std::string name, const Node& form);

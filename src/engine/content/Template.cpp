@@ -21,6 +21,12 @@ Template Template::Load(std::string_view path, const Node* namedAt) {
     return loaded;
 }
 
+Template Template::FromForm(std::string name, const Node& form) {
+    Template made;
+    made.data = std::make_shared<const Data>(Data{std::move(name), ObjectBuilder::ExpandedForm(form)});
+    return made;
+}
+
 bool Template::Exists(std::string_view path) {
     return Content::Exists("templates/" + std::string(path));
 }

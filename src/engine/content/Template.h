@@ -18,6 +18,9 @@ public:
     static Template Load(std::string_view path, const Node* namedAt = nullptr);
     static bool Exists(std::string_view path);
     static Template FromContent(const Node& node);
+    /// An object written inside other content, such as a piece in a level file; it may `extends` a template. Its
+    /// copies are named `name`. Each call expands the form anew, so keep the result rather than calling per copy.
+    static Template FromForm(std::string name, const Node& form);
 
     explicit operator bool() const { return data != nullptr; }
     const std::string& Path() const;

@@ -1,5 +1,6 @@
 #include "stage/pieces/SegmentItem.h"
 
+#include "core/sound/SoundManager.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "stage/GameplayController.h"
@@ -10,7 +11,7 @@ using Gameplay::GameplayController;
 
 void SegmentItem::Describe(Engine::Fields& fields) {
     SegmentObject::Describe(fields);
-    fields("value", value);
+    fields("value", value)("sfxImpact", sfxImpact);
 }
 
 void SegmentItem::OnCreated() {
@@ -34,6 +35,7 @@ void SegmentItem::OnImpact() {
     if (!Owner().IsActive()) return;
     GameplayController::OnImpactSegmentItem(*this);
     Owner().SetActive(false);
+    if (sfxImpact) SoundManager::Instance().PlaySfxGameplay(*sfxImpact);
 }
 
 }  // namespace XLQ::Segment

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/sound/SfxNames.h"
 #include "data/resources/AssetStruct.h"
 #include "stage/pieces/SegmentObject.h"
 
@@ -30,6 +31,7 @@ private:
     void OnCollisionEnter(const Engine::Collision&) override;
 
     int value = 1;
+    std::optional<SfxGameplay> sfxImpact;  ///< Played when it is collected; none is silent.
 };
 
 }  // namespace XLQ::Segment
