@@ -13,6 +13,7 @@
 #include "core/widgets/AssetSlotView.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/platform/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layouts.h"
@@ -87,6 +88,16 @@ TEST_F(Covers, AToastShowsForTwoSecondsAndANewOneCutsItOff) {
     EXPECT_TRUE(Shows("second"));
     RunFor(0.15f);
     EXPECT_FALSE(Cover("Toast")->IsActiveSelf());
+}
+
+TEST_F(Covers, CoversKeepTheirTimeWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    ScreenCover::ShowToast("paused");
+    ScreenCover::EnableProcessCover(true);
+    RunFor(2.3f);
+    EXPECT_FALSE(Cover("Toast")->IsActiveSelf());
+    RunFor(8);
+    EXPECT_FALSE(Cover("Busy")->IsActiveSelf());
 }
 
 TEST_F(Covers, TheBackKeyAnswersANoticeOrAQuestionAsItsCloseButtonDoes) {
