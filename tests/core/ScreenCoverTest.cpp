@@ -10,6 +10,7 @@
 #include "core/covers/ToastMessage.h"
 #include "core/input/ApplicationHandler.h"
 #include "core/input/GameEventSysten.h"
+#include "core/sound/SfxUIButtonPlayer.h"
 #include "core/widgets/AssetSlotView.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/platform/Input.h"
@@ -46,6 +47,7 @@ ComponentTypes CoverTypes() {
     types.Add<UI::ScreenCover::ConfirmCover>("ConfirmCover").Add<UI::ScreenCover::LoadingCover>("LoadingCover");
     types.Add<UI::ScreenCover::NotifyCover>("NotifyCover").Add<UI::ScreenCover::ProcessCover>("ProcessCover");
     types.Add<ScreenCover>("ScreenCover").Add<UI::ScreenCover::ToastMessage>("ToastMessage");
+    types.Add<SfxUIButtonPlayer>("SfxUIButtonPlayer");
     return types;
 }
 
