@@ -25,6 +25,7 @@
 #include "data/tower/TowerRewardConfig.h"
 #include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponUpgradeResourceConfig.h"
+#include "stage/GameplayTemplates.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -47,6 +48,7 @@ const std::pair<std::string_view, void (*)(const std::string&)> READERS[] = {
     {"DontDestroyObjectItem", ReadAs<DontDestroyObjectItem>},
     {"GameConfig", ReadAs<GameConfig>},
     {"GameplayConfig", ReadAs<GameplayConfig>},
+    {"GameplayTemplates", ReadAs<XLQ::Gameplay::GameplayTemplates>},
     {"GearChestConfig", ReadAs<GearChestConfig>},
     {"GearItemCreator", ReadAs<GearItemCreator>},
     {"GearItemDatabase", ReadAs<GearItemDatabase>},

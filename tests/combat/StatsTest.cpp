@@ -1,0 +1,251 @@
+#include <fstream>
+#include <sstream>
+
+#include "UnitFixture.h"
+#include "combat/stats/Damage.h"
+#include "combat/stats/HeroStatManager.h"
+#include "combat/text/CombatTextLog.h"
+#include "data/DataManager.h"
+#include "engine/render/TextView.h"
+
+using namespace CombatTest;
+using namespace Engine;
+using XLQ::HeroAttributeSet;
+using XLQ::ValueType;
+
+namespace {
+
+/// A unit in a running stage, with its notices written down, and the floating texts on show.
+class DamageIntake : public UnitTest {
+protected:
+    DamageIntake() {
+        StartStage();
+        unit = &AddUnit({2, 0}, "CharacterStatManager: {originStats: {hp: 100, atk: 10, def: 0, regen: 7}}\n");
+        stats = &unit->StatManager();
+        stats->onHit.Add(this, [this](int priority) { heard.push_back("hit " + std::to_string(priority)); });
+        stats->onHealthChanged.Add(this, [this](float current, float maximum) {
+            heard.push_back("health " + std::to_string(int(current)) + "/" + std::to_string(int(maximum)));
+        });
+        stats->onRunOutOfHealth.Add(this, [this] { heard.push_back("dead"); });
+    }
+
+    static Damage Hit(float value, int priority = 1, float critRate = 0, float critDamage = 0) {
+        Damage damage;
+        damage.value = value;
+        damage.priority = priority;
+        damage.critRateProp = critRate;
+        damage.critDamageProp = critDamage;
+        return damage;
+    }
+
+    /// Every floating text on show now, oldest first.
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> shown;
+        for (const auto& text : Scenes::FindComponents<CombatTextLog>()) shown.push_back(text->Text());
+        return shown;
+    }
+
+    std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+    CharacterComponenManager* unit = nullptr;
+    CharacterStatManager* stats = nullptr;
+    std::vector<std::string> heard;
+};
+
+/// Critical-hit points that make every hit critical.
+constexpr float ALWAYS = 700000;
+
+TEST_F(DamageIntake, AHitTakesHealthTellsOfItAndShowsItsNumber) {
+    const struct {
+        Damage damage;
+        std::string text;
+        float left;
+    } cases[] = {
+        {Hit(12.9f, 2), "-12", 87.1f},
+        {Hit(0.9f), "-0", 86.2f},
+        {Hit(20, 1, ALWAYS), "-30", 56.2f},         // a critical hit multiplies by 1.5
+        {Hit(20, 1, ALWAYS, 33000), "-32", 24.2f},  // and crit damage points add to that factor
+    };
+    for (const auto& [damage, text, left] : cases) {
+        stats->GetDamaged(damage);
+        EXPECT_NEAR(stats->CurrentStats().hp, left, 1e-3f) << text;
+        EXPECT_EQ(Texts().back(), text);
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"hit 2", "health 87/100", "hit 1", "health 86/100", "hit 1",
+                                                "health 56/100", "hit 1", "health 24/100"}));
+    EXPECT_EQ(Texts().size(), 4u) << "each hit shows a text of its own";
+    RunFor(0.85f);
+    EXPECT_TRUE(Texts().empty()) << "texts vanish after 0.8 s";
+}
+
+TEST_F(DamageIntake, CriticalHitsInTheThousandsShowWhole) {
+    stats->GetCurrentStatChange(StatType::CurrentHp, ValueType::Specific, 1e6f);
+    EXPECT_EQ(stats->CurrentStats().hp, 100) << "a heal stops at the maximum";
+    Texts();
+    stats->GetDamaged(Hit(2468, 1, ALWAYS));
+    EXPECT_EQ(Texts().back(), "-3702");
+    EXPECT_EQ(Take().back(), "dead");
+}
+
+TEST_F(DamageIntake, HealthReachingExactlyZeroKillsOnceAndNothingLandsAfter) {
+    stats->GetDamaged(Hit(60));
+    Take();
+    stats->GetDamaged(Hit(40));
+    EXPECT_EQ(stats->CurrentStats().hp, 0);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"health 0/100", "dead"})) << "no hit notice for the killing blow";
+    EXPECT_FALSE(unit->IsReady());
+
+    const auto shown = Texts().size();
+    stats->GetDamaged(Hit(10));
+    stats->GetDamaged(Hit(Damage::oneHit));
+    stats->GetDamagedByTrap({30});
+    EXPECT_TRUE(Take().empty()) << "a dead unit takes nothing";
+    EXPECT_EQ(Texts().size(), shown);
+}
+
+TEST_F(DamageIntake, AShieldBlocksButNotAnInstantKill) {
+    stats->EnableShield(true);
+    stats->GetDamaged(Hit(100, 3, ALWAYS));
+    EXPECT_EQ(stats->CurrentStats().hp, 100);
+    EXPECT_TRUE(Take().empty()) << "a blocked hit is no hit for the unit's state";
+    EXPECT_EQ(Texts().back(), "Block") << "even when it would have been critical";
+
+    stats->GetDamaged(Hit(0, 4));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"hit 4", "health 100/100"})) << "a hit of 0 costs nothing";
+
+    stats->GetDamaged(Hit(Damage::oneHit));
+    EXPECT_EQ(stats->CurrentStats().hp, 0);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"health 0/100", "dead"}));
+}
+
+TEST_F(DamageIntake, TrapsBiteThroughDefenceAndShield) {
+    stats->GetCurrentStatChange(StatType::Def, ValueType::Specific, 1e6f);
+    stats->EnableShield(true);
+    stats->GetDamagedByTrap({33.5f});
+    EXPECT_NEAR(stats->CurrentStats().hp, 66.5f, 1e-4f);
+    EXPECT_EQ(Texts().back(), "-33");
+    stats->GetDamagedByTrap({66.5f});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"hit 0", "health 66/100", "hit 0", "health 0/100", "dead"}));
+}
+
+TEST_F(DamageIntake, HealsAndBuffsChangeTheCurrentStatsOnly) {
+    stats->GetDamaged(Hit(60));
+    Take();
+    stats->GetCurrentStatChange(StatType::CurrentHp, ValueType::Percent, 0.5f);
+    EXPECT_EQ(stats->CurrentStats().hp, 60) << "a share of the current hit points, not of the maximum";
+    EXPECT_EQ(Texts().back(), "+20");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"health 60/100"}));
+
+    stats->GetCurrentStatChange(StatType::Attack, ValueType::Percent, 0.5f);
+    stats->GetCurrentStatChange(StatType::Regen, ValueType::Specific, 3);
+    EXPECT_EQ(stats->CurrentStats().atk, 15);
+    EXPECT_EQ(stats->CurrentStats().regen, 10);
+    EXPECT_EQ(stats->OriginStats().atk, 10);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(stats->GetDamageStat(Hit(5, 1, 7, 9)).value, 20) << "a hit starts from the current attack";
+}
+
+TEST_F(DamageIntake, AReadyRestoresFullHealth) {
+    stats->GetDamaged(Hit(Damage::oneHit));
+    Take();
+    unit->Revival();
+    EXPECT_EQ(stats->CurrentStats().hp, 100);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"health 100/100"}));
+}
+
+TEST_F(DamageIntake, ASecondStageShowsOneTextPerHit) {
+    StartStage();
+    auto& again = AddUnit({2, 0}, "CharacterStatManager: {originStats: {hp: 100}}\n");
+    again.StatManager().GetDamaged(Hit(5));
+    again.StatManager().GetCurrentStatChange(StatType::CurrentHp, ValueType::Specific, 2);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"-5", "+2"}));
+}
+
+/// A hero of the player's starting loadout, on the test unit's parts.
+class HeroStats : public UnitTest {
+protected:
+    HeroStats() {
+        std::ifstream base(folder / "content/templates/TestUnit.yaml");
+        std::stringstream yaml;
+        yaml << base.rdbuf();
+        std::string hero = yaml.str();
+        hero.replace(hero.find("CharacterStatManager: {originStats: {hp: 100, atk: 10}}"),
+                     std::string_view("CharacterStatManager: {originStats: {hp: 100, atk: 10}}").size(),
+                     "HeroStatManager: {}");
+        WriteContent("templates/TestHero", hero);
+        set = std::make_shared<HeroAttributeSet>(XLQ::Data::DataManager::Instance().GetPlayerHeroAttributeSet(0));
+    }
+
+    HeroStatManager& Spawn(bool ready = true) {
+        const auto object = EngineTest::Spawn("extends: TestHero");
+        hub = object->GetComponent<CharacterComponenManager>();
+        hub->SetAttributeSet(set);
+        auto& stats = static_cast<HeroStatManager&>(hub->StatManager());
+        stats.UpdateStatsOnSwitchWeapon(set->listEquipedWeapon.front());
+        if (ready) Step();
+        return stats;
+    }
+
+    std::shared_ptr<HeroAttributeSet> set;
+    Ref<CharacterComponenManager> hub;
+};
+
+TEST_F(HeroStats, TheLoadoutGivesTheStatsAtFullHealth) {
+    auto& stats = Spawn();
+    EXPECT_EQ(stats.OriginStats(), XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(*set));
+    EXPECT_EQ(stats.CurrentStats(), stats.OriginStats());
+    EXPECT_GT(stats.OriginStats().hp, 0);
+}
+
+TEST_F(HeroStats, RegenerationComesTenSecondsAfterReadyThenEveryFive) {
+    StartStage();
+    auto& stats = Spawn();
+    const float maximum = stats.OriginStats().hp, regen = stats.CurrentStats().regen;
+    ASSERT_GT(regen, 0);
+    Damage hit;
+    hit.value = regen * 2.5f;
+    stats.GetDamaged(hit);
+    const float hurt = stats.CurrentStats().hp;
+
+    RunFor(9.8f);
+    EXPECT_EQ(stats.CurrentStats().hp, hurt) << "nothing in the first ten seconds";
+    RunFor(0.4f);
+    EXPECT_EQ(stats.CurrentStats().hp, hurt + regen);
+    RunFor(5);
+    EXPECT_EQ(stats.CurrentStats().hp, hurt + 2 * regen);
+    RunFor(5);
+    EXPECT_EQ(stats.CurrentStats().hp, maximum) << "the last heal stops at the maximum";
+    std::vector<std::string> heals;
+    for (const auto& text : Scenes::FindComponents<CombatTextLog>()) heals.push_back(text->Text());
+    EXPECT_EQ(heals, (std::vector<std::string>{"+" + std::to_string(int(regen))})) << "it shows the regeneration";
+
+    Damage lethal;
+    lethal.value = Damage::oneHit;
+    stats.GetDamaged(lethal);
+    hub->Revival();
+    stats.GetDamaged(hit);
+    RunFor(9.8f);
+    EXPECT_LT(stats.CurrentStats().hp, maximum) << "a new life starts the rhythm again";
+}
+
+TEST_F(HeroStats, ASwitchCarriesOnlyTheWeaponInHand) {
+    ASSERT_FALSE(set->listEquipedWeapon.empty());
+    EquipedWeaponStruct spear{.weaponType = WeaponType::Spear, .weaponId = 0, .weaponStar = 1, .weaponLevel = 1};
+    set->listEquipedWeapon.push_back(spear);
+    auto& stats = Spawn();
+    const Stats withSword = stats.OriginStats();
+
+    stats.UpdateStatsOnSwitchWeapon(spear);
+    const Stats bonus =
+        XLQ::Data::DataManager::GetBonusStatsFromEquipedWeapon(set->listEquipedWeapon, WeaponType::Spear);
+    const Stats swordBonus = XLQ::Data::DataManager::GetBonusStatsFromEquipedWeapon(
+        set->listEquipedWeapon, set->listEquipedWeapon.front().weaponType);
+    EXPECT_NEAR(stats.OriginStats().atk, withSword.atk - swordBonus.atk + bonus.atk, 1e-3f);
+    EXPECT_EQ(stats.OriginStats().hp, withSword.hp) << "a weapon carries no hit points";
+
+    hub->Revival();
+    stats.UpdateStatsOnSwitchWeapon(set->listEquipedWeapon.front());
+    EXPECT_NEAR(stats.OriginStats().atk, withSword.atk, 1e-3f);
+}
+
+}  // namespace
