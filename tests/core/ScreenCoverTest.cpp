@@ -196,6 +196,20 @@ TEST_F(Covers, TheRewardsPanelShowsOnlyTheLatestRewardsAndGivesItsSlotsBack) {
     EXPECT_EQ(row.ChildCount(), 2) << "the parked slots serve again";
 }
 
+TEST_F(Covers, ALongRowOfRewardsShrinksToStayInsideThePanel) {
+    ScreenCover::ShowClaimRewardsPanel(std::vector<AssetStruct>(12, {AssetType::Asset, 1, 100}));
+    Step();
+    const Rect panel = Cover("Rewards/Panel")->GetComponent<UiRect>()->Bounds();
+    for (const auto& slot : Cover("Rewards/Panel/Row")->GetComponentsInChildren<UiRect>()) {
+        const Rect bounds = slot->Bounds();
+        EXPECT_GE(bounds.min.x, panel.min.x);
+        EXPECT_LE(bounds.max.x, panel.max.x);
+    }
+    ScreenCover::ShowClaimRewardsPanel({{AssetType::Asset, 1, 100}});
+    Step();
+    EXPECT_EQ(Cover("Rewards/Panel/Row")->GetTransform().LocalScale(), Vec2(1));
+}
+
 TEST_F(Covers, ARealClaimCelebratesEvenWithoutRewards) {
     ScreenCover::ShowClaimRewardsPanel(std::vector<AssetStruct>{});
     Step();

@@ -1,5 +1,8 @@
 #include "core/covers/ClaimRewardsCover.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/DontDestroyObjectItem.h"
 #include "core/input/ApplicationHandler.h"
@@ -7,6 +10,7 @@
 #include "core/widgets/AssetSlotView.h"
 #include "engine/content/Fields.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 
 using namespace Engine;
@@ -32,6 +36,7 @@ void ClaimRewardsCover::ShowClaimRewardsPanel(const std::vector<XLQ::Data::Asset
         view->Init(*root, false);
     }
     Owner().SetActive(true);
+    FitRow();
     if (!isPreviewClaimable) {
         if (fxClaim) fxClaim->Play();
         SoundManager::Instance().PlaySfxUI(SfxUI::Reward);
@@ -47,6 +52,22 @@ void ClaimRewardsCover::OnEnabled() {
 void ClaimRewardsCover::OnClaim() {
     Owner().SetActive(false);
     GiveSlotsBack();
+}
+
+void ClaimRewardsCover::FitRow() {
+    Transform& row = root->GetTransform();
+    row.SetLocalScale({1, 1});
+    const auto room = root->GetComponent<UiRect>();
+    if (slotViews.empty() || !room) return;
+    Owner().GetComponent<UiRect>()->LayOut();
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const auto& slot : slotViews) {
+        const Rect bounds = slot->GetComponent<UiRect>()->Bounds();
+        left = std::min(left, bounds.min.x);
+        right = std::max(right, bounds.max.x);
+    }
+    const float width = room->Bounds().Size().x;
+    if (right - left > width) row.SetLocalScale(Vec2(width / (right - left)));
 }
 
 void ClaimRewardsCover::GiveSlotsBack() {

@@ -34,6 +34,8 @@ public:
 private:
     void OnEnabled() override;
     void GiveSlotsBack();
+    /// Shrinks a row of rewards that is wider than its room.
+    void FitRow();
 
     Engine::Ref<Engine::UiText> tittle, txtConfirm;
     Engine::Ref<Engine::SceneObject> root;

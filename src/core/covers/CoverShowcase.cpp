@@ -80,8 +80,15 @@ void CoverShowcase::ShowBusy() {
 }
 
 void CoverShowcase::ShowRewards() {
-    ::ScreenCover::ShowClaimRewardsPanel(
-        {{AssetType::Asset, 1, 12500}, {AssetType::Asset, 2, 40}, {AssetType::Item, 7, 3}, {AssetType::Gear, 3101, 1}});
+    // More than a row holds, as a big chest gives.
+    ::ScreenCover::ShowClaimRewardsPanel({{AssetType::Asset, 1, 12500},
+                                          {AssetType::Asset, 2, 40},
+                                          {AssetType::Item, 3, 2},
+                                          {AssetType::Item, 5, 10},
+                                          {AssetType::Item, 7, 3},
+                                          {AssetType::Item, 9, 1},
+                                          {AssetType::Gear, 3101, 1},
+                                          {AssetType::Gear, 5201, 1}});
 }
 
 void CoverShowcase::PreviewRewards() {
