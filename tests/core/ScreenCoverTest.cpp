@@ -189,11 +189,21 @@ TEST_F(Covers, TheRewardsPanelShowsOnlyTheLatestRewardsAndGivesItsSlotsBack) {
     SceneObject& row = *Cover("Rewards/Panel/Row");
     EXPECT_EQ(row.GetComponentsInChildren<XLQ::UI::AssetSlotView>().size(), 1u);
 
+    const auto lent = row.GetComponentInChildren<XLQ::UI::AssetSlotView>();
     PressBack();
     EXPECT_FALSE(Cover("Rewards")->IsActiveSelf());
     EXPECT_EQ(row.ChildCount(), 0);
+
+    // Another screen borrows a slot, leaves it marked and gives it back.
+    bool clicked = false;
+    lent->OnClickCallBack = [&] { clicked = true; };
+    lent->EnableHighlight(true);
     ScreenCover::ShowClaimRewardsPanel(first);
     EXPECT_EQ(row.ChildCount(), 2) << "the parked slots serve again";
+    Step();
+    lent->GetComponent<Button>()->onClick.Raise();
+    EXPECT_FALSE(clicked);
+    EXPECT_FALSE(lent->Owner().Find("Highlight")->IsActiveSelf());
 }
 
 TEST_F(Covers, ALongRowOfRewardsShrinksToStayInsideThePanel) {

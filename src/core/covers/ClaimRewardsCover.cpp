@@ -32,6 +32,9 @@ void ClaimRewardsCover::ShowClaimRewardsPanel(const std::vector<XLQ::Data::Asset
         const auto slot = ConfigAssetRegistry::DontDestroyObjectItem()->GetAssetSlotItem();
         const auto view = slot->GetComponent<AssetSlotView>();
         slotViews.push_back(view);
+        // The pool lends the same slots to every screen: what another one left on them does not belong here.
+        view->OnClickCallBack = nullptr;
+        view->EnableHighlight(false);
         view->ShowAssetIcon(reward, false);
         view->Init(*root, false);
     }
