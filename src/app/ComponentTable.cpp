@@ -86,6 +86,7 @@
 #include "stage/hud/DartsChargerView.h"
 #include "stage/level/Level.h"
 #include "stage/pieces/ClimbBlock.h"
+#include "stage/pieces/Trampolines.h"
 
 namespace App {
 
@@ -210,6 +211,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::GameplayManager>("GameplayManager");
     types.Add<XLQ::Gameplay::ImpactableObjectCollider>("ImpactableObjectCollider");
     types.Add<XLQ::Gameplay::Level>("Level");
+    types.Add<XLQ::Gameplay::Trampolines>("Trampolines");
 
     return types;
 }

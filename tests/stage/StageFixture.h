@@ -6,11 +6,13 @@
 
 #include "app/ComponentTable.h"
 #include "combat/IComponentManager.h"
+#include "combat/states/StateMachine.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
 #include "engine/scene/SceneObject.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
+#include "stage/pieces/SegmentItem.h"
 #include "support/EngineTest.h"
 
 /// A unit with nothing but a side, a kind and a place, that notes whom the stage announces to it.
@@ -21,6 +23,7 @@ public:
     bool ally = false;
     XLQ::Combat::CharacterType type = XLQ::Combat::CharacterType::Creep;
     std::vector<Unit> told;
+    Engine::Ref<XLQ::Combat::StateMachine> machine;
 
     void AddOnReadyListener(Engine::Handler<>) override {}
     XLQ::Combat::CharacterAnimation& CharacterAnimation() override { throw Missing(); }
@@ -31,7 +34,7 @@ public:
     XLQ::Combat::CharacterBody& CharacterBody() override { throw Missing(); }
     Engine::Transform& Transform() override { return GetTransform(); }
     Engine::Vec2 CenterPosition() override { return GetTransform().Position() + Engine::Vec2(0, 1); }
-    XLQ::Combat::StateMachine& CharacterStateMachine() override { throw Missing(); }
+    XLQ::Combat::StateMachine& CharacterStateMachine() override { return *machine; }
     Engine::Body& Rigid2D() override { throw Missing(); }
     XLQ::Combat::InputManager* InputManager() override { return nullptr; }
     bool IsAlly() override { return ally; }
@@ -54,7 +57,9 @@ private:
 /// Runs the real stage scene on a level of the test's own, empty unless the test writes one.
 class StageTest : public EngineTest {
 protected:
-    StageTest() : EngineTest(App::ComponentTable().Add<FakeUnit>("FakeUnit")) {
+    /// The base of collectibles is offered too, though content uses only its kinds.
+    StageTest()
+        : EngineTest(App::ComponentTable().Add<FakeUnit>("FakeUnit").Add<XLQ::Segment::SegmentItem>("SegmentItem")) {
         WriteContent("scenes/TestScene", "{}");
     }
 

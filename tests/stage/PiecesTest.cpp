@@ -1,0 +1,126 @@
+#include "StageFixture.h"
+#include "combat/IImpactableObject.h"
+#include "engine/physics/Collider.h"
+#include "stage/DefinedImpactableObject.h"
+#include "stage/GameplayModel.h"
+#include "stage/pieces/SegmentItem.h"
+
+using namespace Engine;
+using namespace XLQ::Gameplay;
+using XLQ::Combat::IComponentManager;
+
+namespace {
+
+/// Notes every push that a trampoline hands it.
+class PushedMachine final : public XLQ::Combat::StateMachine {
+public:
+    std::vector<std::pair<Vec2, Vec2>> pushes;
+
+    void AddForceByTrampolines(Vec2 position, Vec2 force) override { pushes.emplace_back(position, force); }
+};
+
+/// The hurt box of a fake unit, or of something that is no unit when `unit` is empty.
+class HurtBox final : public Component, public XLQ::Combat::IImpactableObject {
+public:
+    Ref<FakeUnit> unit;
+
+    IComponentManager* Components() override { return unit.Get(); }
+    void GetDamaged(const XLQ::Combat::Damage&) override {}
+    void GetDamagedByTrap(const XLQ::Combat::TrapDamage&) override {}
+    void AddRunOutOfHealthListener(Handler<>) override {}
+    void RemoveRunOutOfHealthListener(const Handler<>&) override {}
+    void DefineItsCollider() override {
+        DefinedImpactableObject::DefineImpactableCollider(*GetComponent<Collider>(), *this);
+    }
+};
+
+class Pieces : public StageTest {
+protected:
+    /// Something that falls from `from`, with a hurt box on the hero's side.
+    HurtBox& Drop(Vec2 from, bool isUnit) {
+        const auto object =
+            Spawn("layer: AllyBody\nBody: {gravityScale: 2}\nBoxCollider: {size: [0.8, 1.8], offset: [0, 0.9]}");
+        object->GetTransform().SetPosition(from);
+        auto& box = *object->AddComponent<HurtBox>();
+        if (isUnit) {
+            box.unit = object->AddComponent<FakeUnit>();
+            box.unit->machine = object->AddComponent<PushedMachine>();
+        }
+        box.DefineItsCollider();
+        return box;
+    }
+};
+
+TEST_F(Pieces, ATrampolinePushesEachUnitThatLandsOnItFromItsCentre) {
+    Template::Load("Stage/Pieces/Trampoline").InstantiateAt({4, 0});
+    auto& unit = Drop({4.3f, 3}, true);
+    auto& crate = Drop({3.7f, 3}, false);
+    RunFor(1.5f);
+    const auto& pushes = static_cast<PushedMachine&>(unit.unit->CharacterStateMachine()).pushes;
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].first, Vec2(4, 0));
+    EXPECT_EQ(pushes[0].second, Vec2(0, 820));
+    EXPECT_FALSE(crate.unit) << "what is no unit is let through without a fault";
+}
+
+TEST_F(Pieces, AClimbBlockHandsTheHeroItsThreePointsOnEitherSide) {
+    std::vector<Vec2> points;
+    Ref<XLQ::Combat::IImpactableObject> climber;
+    GameplayController::onPlayerHitClimbBlock.Add(this, [&](auto hit, auto from, auto mid, auto to) {
+        climber = hit;
+        points = {from->Position(), mid->Position(), to->Position()};
+    });
+    const struct {
+        const char* piece;
+        Vec2 at, hero;
+        std::vector<Vec2> points;
+    } cases[] = {
+        {"Stage/Pieces/LedgeRight", {2, 3}, {2.2f, 4}, {{2.1f, 2}, {2, 3}, {3, 4}}},
+        {"Stage/Pieces/LedgeLeft", {10, 3}, {9.8f, 4}, {{9.9f, 2}, {10, 3}, {9, 4}}},
+    };
+    for (const auto& [piece, at, from, expected] : cases) {
+        Template::Load(piece).InstantiateAt(at);
+        auto& stranger = *Spawn("layer: AllyBody\nBody: {gravityScale: 0}\nBoxCollider: {size: 0.8}");
+        stranger.GetTransform().SetPosition(from + Vec2(0, -0.5f));
+        RunFor(0.1f);
+        EXPECT_TRUE(points.empty()) << piece << ": a body that takes no hits is ignored";
+
+        auto& hero = Drop(from, true);
+        RunFor(0.1f);
+        EXPECT_EQ(climber.Get(), &hero) << piece;
+        ASSERT_EQ(points.size(), 3u) << piece;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(points[i].x, expected[i].x, 1e-4f) << piece << " point " << i;
+            EXPECT_NEAR(points[i].y, expected[i].y, 1e-4f) << piece << " point " << i;
+        }
+        points.clear();
+        hero.Owner().DestroyNow();
+        stranger.DestroyNow();
+    }
+}
+
+/// A collectible that counts for its kind.
+using Collectibles = Pieces;
+
+TEST_F(Collectibles, AnItemReportsItselfWhenMadeAndWhenTouchedThenIsGone) {
+    StartStage();
+    auto& model = GameplayManager::Instance()->Model();
+    const auto soul = Spawn(R"(
+layer: HeroSensor
+SegmentItem: {type: MissionSoul, value: 2, sfxImpact: Soul_impact}
+CircleCollider: {radius: 0.4, trigger: true}
+)");
+    soul->GetTransform().SetPosition({0, 1});
+    EXPECT_EQ(model.RegistedMissionSoul(), 2);
+    EXPECT_EQ(model.CollectedSoul(), 0);
+
+    Drop({0, 2.5f}, true);
+    RunFor(0.5f);
+    EXPECT_EQ(model.CollectedSoul(), 2);
+    EXPECT_FALSE(soul->IsActiveSelf());
+    RunFor(1);
+    EXPECT_EQ(model.CollectedSoul(), 2) << "collected once";
+    EXPECT_EQ(model.RegistedMissionSoul(), 2);
+}
+
+}  // namespace
