@@ -1,5 +1,8 @@
 #include "UnitFixture.h"
 #include "combat/states/AirStates.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "stage/hud/ControlButton.h"
 
 using namespace CombatTest;
 using namespace Engine;
@@ -169,6 +172,31 @@ TEST_F(Skills, TheTargetIsWhoStandsInSightAndEveryThreeSecondsTheNearestOpponent
     Step(2);
     EXPECT_EQ(skills.CurrentTarget().Get(), &ahead);
     EXPECT_TRUE(skills.IsOpponentInTheSight());
+}
+
+TEST_F(Skills, AStartCooldownCountsItsSixSecondsDownOnTheSkillsButton) {
+    const auto canvas = Spawn("Canvas: {}\nchildren:\n  Button: {extends: Combat/CooldownButton}");
+    auto& unit = UnitWith("{skillName: Attack, cooldown: 2}");
+    auto& skill = Skill(unit);
+    skill.SetSkillControlBtn(canvas->Find("Button")->GetComponent<XLQ::Gameplay::ControlButton>());
+    const auto shade = canvas->Find("Button/Shade");
+    const auto seconds = canvas->Find("Button/Seconds")->GetComponent<UiText>();
+
+    skill.DoCooldownOnStart();
+    EXPECT_FALSE(skill.IsAvailable());
+    EXPECT_TRUE(shade->IsActiveSelf());
+    RunFor(1);
+    EXPECT_EQ(seconds->Text(), "5.0");
+    EXPECT_EQ(shade->GetComponent<UiImage>()->FillAmount(), 1) << "5 s left of a 2 s cooldown fill it all";
+
+    RunFor(4.95f);
+    EXPECT_FALSE(skill.IsAvailable());
+    EXPECT_TRUE(shade->IsActiveSelf());
+    RunFor(0.1f);
+    EXPECT_TRUE(skill.IsAvailable());
+    Step(4);
+    EXPECT_FALSE(shade->IsActiveSelf()) << "a frame after the count reached 0";
+    EXPECT_EQ(seconds->Text(), "0.0");
 }
 
 }  // namespace
