@@ -77,6 +77,25 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/Visibility.h"
+#include "hero/HeroAnimator.h"
+#include "hero/HeroAnimatorStateMachine.h"
+#include "hero/HeroComponentManager.h"
+#include "hero/HeroEffectController.h"
+#include "hero/HeroMovement.h"
+#include "hero/model/Hero1GearManager.h"
+#include "hero/model/HeroGearManager.h"
+#include "hero/model/HeroModelFxController.h"
+#include "hero/model/ScarfController.h"
+#include "hero/model/SkinnedMeshGhostShadow.h"
+#include "hero/model/SkinnedMeshIllusion.h"
+#include "hero/model/WeaponPart.h"
+#include "hero/skills/Hero1Dart.h"
+#include "hero/skills/HeroClawSkill1.h"
+#include "hero/skills/HeroComboHits.h"
+#include "hero/skills/HeroLaunchAttack.h"
+#include "hero/skills/HeroSkillManager.h"
+#include "hero/skills/HeroSwordSkill.h"
+#include "hero/skills/HeroTSwordsSkill1.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/ImpactableObjectCollider.h"
@@ -200,6 +219,55 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Combat::SkeletalEffectAnimationEventTrigger>("SkeletalEffectAnimationEventTrigger");
     types.Add<XLQ::Combat::SkeletalUIEffectAnimEventTrigger>("SkeletalUIEffectAnimEventTrigger");
     types.Add<XLQ::Combat::TouchInput>("TouchInput");
+
+    // The hero: its unit, its states' machines, its model and gear
+    {
+        using namespace XLQ::Combat;
+        types.Add<Hero1GearManager>("Hero1GearManager");
+        types.Add<Hero1StateMachine>("Hero1StateMachine");
+        types.Add<HeroAnimator>("HeroAnimator");
+        types.Add<HeroAnimatorStateMachine>("HeroAnimatorStateMachine");
+        types.Add<HeroComponentManager>("HeroComponentManager");
+        types.Add<HeroEffectController>("HeroEffectController");
+        types.Add<HeroGearManager>("HeroGearManager");
+        types.Add<HeroModelFxController>("HeroModelFxController");
+        types.Add<HeroMovement>("HeroMovement");
+        types.Add<HeroStatManager>("HeroStatManager");
+        types.Add<SkinnedMeshGhostShadow>("SkinnedMeshGhostShadow");
+        types.Add<SkinnedMeshIllusion>("SkinnedMeshIllusion");
+        types.Add<WeaponPart>("WeaponPart");
+        types.Add<XLQ::Gameplay::ScarfController>("ScarfController");
+    }
+
+    // The hero's combos, weapon skills and darts
+    {
+        using namespace XLQ::Combat;
+        types.Add<Hero1Dart>("Hero1Dart");
+        types.Add<HeroClawAttack1>("HeroClawAttack1");
+        types.Add<HeroClawAttack2>("HeroClawAttack2");
+        types.Add<HeroClawAttack3>("HeroClawAttack3");
+        types.Add<HeroClawAttack4>("HeroClawAttack4");
+        types.Add<HeroClawAttack5>("HeroClawAttack5");
+        types.Add<HeroClawSkill1>("HeroClawSkill1");
+        types.Add<HeroLaunchAttack>("HeroLaunchAttack");
+        types.Add<HeroSkillManager>("HeroSkillManager");
+        types.Add<HeroSpearAttack1>("HeroSpearAttack1");
+        types.Add<HeroSpearAttack2>("HeroSpearAttack2");
+        types.Add<HeroSpearAttack3>("HeroSpearAttack3");
+        types.Add<HeroSpearAttack4>("HeroSpearAttack4");
+        types.Add<HeroSwordAttack1>("HeroSwordAttack1");
+        types.Add<HeroSwordAttack2>("HeroSwordAttack2");
+        types.Add<HeroSwordAttack3>("HeroSwordAttack3");
+        types.Add<HeroSwordAttack4>("HeroSwordAttack4");
+        types.Add<HeroSwordSkill>("HeroSwordSkill");
+        types.Add<HeroTSwordsAttack1>("HeroTSwordsAttack1");
+        types.Add<HeroTSwordsAttack2>("HeroTSwordsAttack2");
+        types.Add<HeroTSwordsAttack3>("HeroTSwordsAttack3");
+        types.Add<HeroTSwordsAttack4>("HeroTSwordsAttack4");
+        types.Add<HeroTSwordsAttack5>("HeroTSwordsAttack5");
+        types.Add<HeroTSwordsSkill1>("HeroTSwordsSkill1");
+        types.Add<SpearSkill1>("SpearSkill1");
+    }
 
     // Stage
     types.Add<XLQ::Gameplay::BtnSwitchAiMode>("BtnSwitchAiMode");

@@ -1,5 +1,7 @@
 #include "hero/model/HeroModelFxController.h"
 
+#include "combat/text/SkeletalEffectPlayer.h"
+#include "core/config/GameStatic.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/sound/SoundManager.h"
 #include "engine/content/Fields.h"
@@ -56,8 +58,11 @@ void HeroModelFxController::LandingSfx() {
 
 void HeroModelFxController::ShowEffect(const ObjectPoolItem& item) {
     const Transform& root = rootTrans ? *rootTrans : GetTransform();
-    // A pooled effect plays when it is switched on; the pool gives nothing for an item without a template.
-    ObjectPooler::Instance().Show(item, root.Position(), root.Yaw());
+    // The pool gives nothing for an item without a template; the sound plays all the same.
+    const auto effect = ObjectPooler::Instance().Show(item, root.Position(), root.Yaw());
+    if (!effect) return;
+    if (const auto figure = effect->GetComponent<SkeletalEffectPlayer>())
+        figure->SetAnimationWithoutAnimState(true, GameStatic::DEFAULT_SKELETAL_ANIM, false);
 }
 
 }  // namespace XLQ::Combat

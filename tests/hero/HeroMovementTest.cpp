@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "hero/HeroFixture.h"
+#include "hero/HeroMovement.h"
+
+using namespace Engine;
+
+namespace HeroTest {
+namespace {
+
+using Moves = HeroStage;
+
+TEST_F(Moves, TheHeroEntersThenStandsWithItsFirstWeaponInHand) {
+    StartStage();
+    auto& hero = SpawnHero(Veyko(), {0, 0});
+    EXPECT_EQ(State(hero), "Intro");
+    EXPECT_EQ(hero.HeroGearManager().SelectedWeaponParams().weaponType, WeaponType::Sword);
+    ASSERT_TRUE(hero.HeroGearManager().WeaponModel(WeaponType::Sword));
+    EXPECT_TRUE(RunUntil(hero, "Idle", 2));
+    EXPECT_NEAR(Position(hero).y, 0, 0.05);
+}
+
+TEST_F(Moves, HoldingADirectionWalksThatWayAndLettingGoStands) {
+    auto& hero = ReadyHero();
+    Down(Key::D);
+    Step();
+    EXPECT_EQ(State(hero), "Move") << "a press shows on the next frame";
+    RunFor(0.4f);
+    EXPECT_NEAR(Velocity(hero).x, hero.CharacterMovement().WalkSpeed(), 0.01);
+
+    Up(Key::D);
+    Down(Key::A);
+    Step();
+    EXPECT_EQ(hero.CharacterMovement().Direction(), -1);
+    Up(Key::A);
+    Step();
+    EXPECT_EQ(State(hero), "Idle");
+    RunFor(0.1f);
+    EXPECT_NEAR(Velocity(hero).x, 0, 0.01);
+}
+
+TEST_F(Moves, AJumpRisesAsHighAtAnyFrameRate) {
+    std::vector<float> heights;
+    for (const float frame : {1.0f / 30, 1.0f / 55, 1.0f / 144}) {
+        auto& hero = ReadyHero();
+        const float ground = Position(hero).y;
+        Press(Key::J);
+        float top = ground;
+        for (float t = 0; t < 1.2f; t += frame) {
+            runtime->Step(frame);
+            top = std::max(top, Position(hero).y);
+        }
+        heights.push_back(top - ground);
+        EXPECT_EQ(State(hero), "Idle") << "landed at 1/" << 1 / frame << " s";
+        Restart();
+    }
+    EXPECT_NEAR(heights[0], heights[2], 0.1f);
+    EXPECT_GT(heights[1], 3.0f);
+    EXPECT_LT(heights[1], 3.8f);
+}
+
+TEST_F(Moves, ASecondJumpInTheAirButNoThird) {
+    auto& hero = ReadyHero();
+    Press(Key::J);
+    RunFor(0.3f);
+    Press(Key::J);
+    EXPECT_EQ(State(hero), "DoubleJump");
+    RunFor(0.2f);
+    Press(Key::J);
+    EXPECT_TRUE(State(hero) == "DoubleJump" || State(hero) == "DoubleJumpFall");
+    EXPECT_GT(Position(hero).y, 4.0f);
+    EXPECT_TRUE(RunUntil(hero, "Idle", 3));
+}
+
+TEST_F(Moves, ADashRunsLevelAndIsReadyAgainASecondAfterItBegan) {
+    auto& hero = ReadyHero();
+    const float start = Position(hero).x;
+    Press(Key::U);
+    EXPECT_EQ(State(hero), "Dash");
+    EXPECT_FALSE(hero.CharacterMovement().IsDashAvailable());
+    RunFor(0.5f);
+    EXPECT_EQ(State(hero), "Idle");
+    EXPECT_GT(Position(hero).x - start, 5.0f);
+    EXPECT_NEAR(Position(hero).y, 0, 0.05) << "level, on the ground";
+
+    Press(Key::U);
+    EXPECT_EQ(State(hero), "Idle") << "0.5 s after a dash the next is not ready";
+    RunFor(0.5f);
+    Press(Key::U);
+    EXPECT_EQ(State(hero), "Dash");
+}
+
+}  // namespace
+}  // namespace HeroTest
