@@ -4,6 +4,7 @@
 #include "combat/dev/SparringRespawn.h"
 #include "combat/dev/SparringStateMachine.h"
 #include "combat/hits/Projectile.h"
+#include "combat/hits/ProjectileDrill.h"
 #include "combat/hits/SkillImpacter.h"
 #include "combat/input/HoldButton.h"
 #include "combat/input/InputManager.h"
@@ -214,6 +215,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Combat::KeyboardInput>("KeyboardInput");
     types.Add<XLQ::Combat::ParticleHitFx>("ParticleHitFx");
     types.Add<XLQ::Combat::Projectile>("Projectile");
+    types.Add<XLQ::Combat::ProjectileDrill>("ProjectileDrill");
     types.Add<XLQ::Combat::SimpleJoystick>("SimpleJoystick");
     types.Add<XLQ::Combat::SkillImpacter>("SkillImpacter");
     types.Add<XLQ::Combat::SkeletalEffectAnimationEventTrigger>("SkeletalEffectAnimationEventTrigger");
