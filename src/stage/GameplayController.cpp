@@ -1,10 +1,13 @@
 #include "stage/GameplayController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/util/GameUtilities.h"
+#include "core/util/ResourcePath.h"
 #include "data/stats/HeroAttributeSet.h"
 #include "data/weapons/WeaponCollection.h"
 #include "engine/content/Fields.h"
@@ -66,6 +69,11 @@ void GameplayController::InitGame(Engine::Ref<Combat::InputManager> input) {
             throw std::out_of_range("The stage cannot be played in this mode");
     }
     timerCoroutine = StartRoutine(StageClock());
+    isPlaying = true;
+}
+
+std::string GameplayController::HeroTemplatePath(int heroId) {
+    return fmt::format("{0}Hero{1}/Hero{1}", Utilities::ResourcePath::heroPath, heroId);
 }
 
 void GameplayController::SpawnPlayerHero() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,9 @@ public:
     static void RegisterASegmentItem(Segment::SegmentItem& item);
     static void OnImpactSegmentItem(Segment::SegmentItem& item);
 
+    /// The template of a hero, below `content/templates/`.
+    static std::string HeroTemplatePath(int heroId);
+
     /// Whole seconds from the end of a stage to its result screen; the hero's walk-out after a win lasts as long.
     static int DELAY_SHOW_GAMEOVER(bool isPlayerWin) { return isPlayerWin ? 3 : 1; }
 
@@ -118,6 +122,8 @@ public:
     /// Game time runs at 0.3 and sounds at half pitch for `duration` seconds of real time.
     void DoSlowMotionEffect(float duration);
 
+    /// From the end of `InitGame`: the hero, if there is one, has spawned and the mode is set up.
+    bool IsPlaying() const { return isPlaying; }
     int PlayerTryLeft() const { return playerTryLeft; }
     bool IsStopWatchActive() const { return isStopWatchActive; }
 
@@ -154,6 +160,7 @@ private:
     float currentTimeScale = 1;
     Engine::RoutineHandle timerCoroutine;
     bool isStopWatchActive = true;
+    bool isPlaying = false;
     std::vector<Engine::Ref<IUpdatable>> listUpdatableObjects;
 };
 

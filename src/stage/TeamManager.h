@@ -20,6 +20,8 @@ public:
     void AddTeamUnit(Unit unit);
     void RemoveTeamUnit(const Unit& unit);
     int UnitCount() const;
+    /// The listed units that are still there, in list order.
+    const std::vector<Unit>& Units() const { return Living(); }
 
     /// The listed unit nearest to `finder`, which may be the finder itself; empty when none is listed. A tie goes to
     /// the earlier unit, and when none lies within about 316 units the first one is chosen anyway.

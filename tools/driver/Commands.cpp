@@ -7,6 +7,7 @@
 #include "Monkey.h"
 #include "Player.h"
 #include "Sight.h"
+#include "Stage.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
@@ -95,6 +96,10 @@ void LoadScene(Words& words, ScriptState&) {
     Player::SettleScene();
 }
 
+void StartStage(Words& words, ScriptState&) {
+    Stage::Start(words);
+}
+
 void Monkey(Words& words, ScriptState& script) {
     RunMonkey(words.TakeSeconds(), script.random);
 }
@@ -125,6 +130,7 @@ constexpr Command COMMANDS[] = {
     {"clock", "+SECONDS", "moves the wall clock", MoveClock},
     {"network", "on | off", "sets whether the device reports a network", SetNetwork},
     {"scene", "NAME", "loads a scene", LoadScene},
+    {"stage", "test | story C S | tower F", "starts a stage with the saved loadout; waits for the hero", StartStage},
     {"monkey", "SECONDS", "random keys, taps and drags on whatever is showing", Monkey},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},

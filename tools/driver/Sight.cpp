@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "Stage.h"
 #include "combat/states/IState.h"
 #include "combat/states/StateMachine.h"
 #include "combat/stats/CharacterStatManager.h"
@@ -62,7 +63,7 @@ std::string Dump() {
         {"scene", Scene()},
         {"texts", Texts()},
         {"buttons", Buttons()},
-        {"hero", nullptr},
+        {"hero", Stage::Hero()},
         {"units", Units()},
     };
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);

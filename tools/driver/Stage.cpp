@@ -1,0 +1,107 @@
+#include "Stage.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "Player.h"
+#include "combat/IComponentManager.h"
+#include "combat/states/IState.h"
+#include "combat/states/StateMachine.h"
+#include "combat/stats/CharacterStatManager.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameScenes.h"
+#include "core/config/GameplayConfig.h"
+#include "data/DataManager.h"
+#include "data/heroes/HeroDataManager.h"
+#include "engine/content/Template.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/Scenes.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
+
+namespace Driver::Stage {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using XLQ::Gameplay::GameplayController;
+using XLQ::Gameplay::GameplayManager;
+
+constexpr double PATIENCE = 30;
+
+int TakeWhole(Words& words, std::string_view what) {
+    const double number = words.TakeNumber(what);
+    if (number != std::floor(number) || number < 1) throw Failure(fmt::format("{} is a whole number from 1", what));
+    return static_cast<int>(number);
+}
+
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+/// What a dump tells of a unit.
+struct Seen {
+    explicit Seen(XLQ::Combat::IComponentManager& unit)
+        : position(unit.Transform().Position()), stats(unit.StatManager()) {
+        if (const auto current = unit.CharacterStateMachine().CurrentState()) state = current->Name();
+    }
+
+    Engine::Vec2 position;
+    std::string state;
+    const XLQ::Combat::StatManager& stats;
+};
+
+bool HasStarted() {
+    const auto stage = GameplayManager::Instance();
+    if (!stage) return false;
+    if (GameplayController::hero) return true;
+    const int heroId = ConfigAssetRegistry::GameplayConfig()->PlayerHeroAttributeSet().heroId;
+    return stage->GameController().IsPlaying() &&
+           !Engine::Template::Exists(GameplayController::HeroTemplatePath(heroId));
+}
+
+}  // namespace
+
+void Start(Words& words) {
+    auto& config = *ConfigAssetRegistry::GameplayConfig();
+    const std::string kind = words.Take("test, story or tower");
+    if (kind == "test") {
+        config.SetGameMode(GameMode::TestScene);
+    } else if (kind == "story") {
+        config.SetGameMode(GameMode::Story);
+        config.SetChapterId(TakeWhole(words, "a chapter"));
+        config.SetMissionId(TakeWhole(words, "a stage"));
+    } else if (kind == "tower") {
+        config.SetGameMode(GameMode::Tower);
+        config.SetTowerLevel(TakeWhole(words, "a floor"));
+    } else {
+        throw Failure(fmt::format("unknown kind of stage '{}'", kind));
+    }
+    auto& data = XLQ::Data::DataManager::Instance();
+    config.SetPlayerHeroAttributeSet(data.GetPlayerHeroAttributeSet(data.HeroDataManager().GetSelectedHeroId()));
+
+    Engine::Scenes::Load(GameScenes::GAMEPLAY);
+    for (double waited = 0; !HasStarted(); waited += Player::FRAME) {
+        if (waited >= PATIENCE) throw Failure(fmt::format("after {} s the stage has not started", PATIENCE));
+        Player::WaitFrame();
+    }
+}
+
+Json Hero() {
+    const auto& hero = GameplayController::hero;
+    if (!hero) return nullptr;
+    const Seen seen(*hero);
+    const auto velocity = hero->Rigid2D().Velocity();
+    return {
+        {"x", Rounded(seen.position.x)},
+        {"y", Rounded(seen.position.y)},
+        {"vx", Rounded(velocity.x)},
+        {"vy", Rounded(velocity.y)},
+        {"state", seen.state},
+        {"hp", Rounded(seen.stats.CurrentStats().hp)},
+        {"maxHp", Rounded(seen.stats.OriginStats().hp)},
+    };
+}
+
+}  // namespace Driver::Stage

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "Words.h"
+
+/// Starts stages as their menus would, and tells what is on the running one.
+namespace Driver::Stage {
+
+/// `test`, `story CHAPTER STAGE` or `tower FLOOR`: writes the stage's parameters with the selected hero's saved
+/// loadout, loads the stage scene without any menu's gate and runs frames until the hero has spawned. While the game
+/// has no hero template for the loadout, until play has started without one.
+void Start(Words& words);
+
+/// The player's hero as JSON, or null outside a stage.
+nlohmann::ordered_json Hero();
+
+}  // namespace Driver::Stage
