@@ -1,6 +1,8 @@
 #include "HitFixture.h"
 #include "combat/NotImplemented.h"
 #include "combat/hits/Projectile.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameplayConfig.h"
 #include "core/pooling/ObjectPooler.h"
 #include "engine/physics/Body.h"
 
@@ -128,6 +130,19 @@ TEST_F(Projectiles, OneThatLivesOnImpactStrikesEachTargetOnceAndCrossesWalls) {
     EXPECT_EQ(skill->targets.size(), 2u);
     EXPECT_EQ(Sparks(), 1);
     EXPECT_TRUE(bolt->Owner().IsActive());
+}
+
+TEST_F(Projectiles, InAStageItsLifeRunsOutWithTheFrames) {
+    WriteContent("scenes/TestScene", "{}");
+    ConfigAssetRegistry::GameplayConfig()->SetGameMode(GameMode::TestScene);
+    Scenes::Load("Gameplay");
+    RunFor(0.7f);
+    const auto arrow = Take();
+    arrow->Launch({0, 50}, {1, 0}, 1, 0.5f);
+    RunFor(0.45f);
+    EXPECT_TRUE(arrow->Owner().IsActive());
+    RunFor(0.1f);
+    EXPECT_FALSE(arrow->Owner().IsActive());
 }
 
 TEST_F(Projectiles, TurnsItsVisualToTheSideItFlies) {

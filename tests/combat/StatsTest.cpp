@@ -4,9 +4,12 @@
 #include "UnitFixture.h"
 #include "combat/stats/Damage.h"
 #include "combat/stats/HeroStatManager.h"
+#include "combat/text/CombatEffectManager.h"
 #include "combat/text/CombatTextLog.h"
 #include "data/DataManager.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/render/TextView.h"
+#include "stage/GameplayTemplates.h"
 
 using namespace CombatTest;
 using namespace Engine;
@@ -159,6 +162,47 @@ TEST_F(DamageIntake, ASecondStageShowsOneTextPerHit) {
     again.StatManager().GetDamaged(Hit(5));
     again.StatManager().GetCurrentStatChange(StatType::CurrentHp, ValueType::Specific, 2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"-5", "+2"}));
+}
+
+TEST_F(DamageIntake, TextsSayBlockBeforeMissBeforeTheNumber) {
+    const auto Log = [&](DamageResult result) {
+        CombatEffectManager::InvokeCharacterGetDamaged(*unit, result);
+        auto shown = Scenes::FindComponents<CombatTextLog>().back();
+        return std::pair{shown->Text(), shown->Owner().Find("Label")->GetComponent<WorldText>()->Style().color};
+    };
+    const auto normal = Log({.value = 5}).second, critical = Log({.value = 5, .isCrit = true}).second;
+    EXPECT_NE(normal, critical);
+    const struct {
+        DamageResult result;
+        std::string text;
+        Color color;
+    } cases[] = {
+        {{.value = 50, .isCrit = true, .isMiss = true, .isBlocked = true}, "Block", normal},
+        {{.value = 50, .isCrit = true, .isMiss = true}, "Miss", normal},
+        {{.value = 1234.99f, .isCrit = true}, "-1234", critical},
+    };
+    for (const auto& [result, text, color] : cases) EXPECT_EQ(Log(result), std::pair(text, color)) << text;
+}
+
+TEST_F(DamageIntake, LootFloatsWhereItWasPickedUp) {
+    const auto copy = ConfigAssetRegistry::GameplayTemplates()->GetTextLogInstance();
+    copy->GetComponent<CombatTextLog>()->LogLoot(25, {3, 4});
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"+25"}));
+    EXPECT_EQ(copy->GetTransform().Position(), Vec2(3, 4));
+    EXPECT_EQ(copy->GetComponent<CombatTextLog>()->Text(), "+25");
+}
+
+TEST_F(DamageIntake, AHitEffectPlaysOnEveryHitThatLeavesTheUnitStanding) {
+    WriteContent("templates/Puff", "ParticleEmitter: {sprite: white, playOnEnable: false, bursts: [{count: 3}]}");
+    auto& target =
+        AddUnit({4, 0}, "children: {Fx: {ParticleHitFx: {statManager: .., fxTemplate: Puff, localPos: [0, 1]}}}");
+    const auto puff = target.Owner().Find("Fx")->GetComponentInChildren<ParticleEmitter>();
+    ASSERT_TRUE(puff);
+    EXPECT_EQ(puff->GetTransform().LocalPosition(), Vec2(0, 1));
+    EXPECT_FALSE(puff->IsPlaying());
+    target.StatManager().GetDamaged(Hit(5));
+    Step();
+    EXPECT_TRUE(puff->IsPlaying());
 }
 
 /// A hero of the player's starting loadout, on the test unit's parts.
