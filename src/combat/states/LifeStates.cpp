@@ -7,6 +7,7 @@
 #include "combat/unit/CharacterEffectController.h"
 
 namespace XLQ::Combat {
+
 void IntroState::EnterState() {
     PlayOnce("Intro");
 }

@@ -17,7 +17,8 @@ public:
 /// otherwise it plays the revival and then hands over as the intro does. It takes moves, jumps, attacks and skills.
 class RevivalState : public UnitState {
 public:
-    std::string Name() override { return "Revival"; }
+    std::string Name() final { return "Revival"; }
+    void InitState(IComponentManager& componentManager) final { UnitState::InitState(componentManager); }
     void EnterState() override;
     void UpdateState(float dt) override;
     void OnInputMoveLeft() override;
