@@ -41,6 +41,7 @@ public:
     }
     float AnimTime(std::string_view name) override { return Find(time, name); }
     float AnimTimeLength(std::string_view name) override { return Find(length, name); }
+    void OnReady() override { played.push_back("(animation ready)"); }
 
 private:
     static float Find(const std::map<std::string, float, std::less<>>& values, std::string_view name) {
@@ -64,6 +65,7 @@ public:
         DefineStates(idle, idleState);
         DefineStates(die, CreateState<DieState>());
     }
+    void OnReady() override { RecordingAnimation::played.push_back("(machine ready)"); }
     void OnSpawn() override {
         ++spawnCount;
         SetCurrentState(idleState);

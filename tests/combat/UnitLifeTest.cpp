@@ -55,11 +55,24 @@ TEST_F(UnitLife, AUnitReadiedByItsSpawnerBeforeItStartsRunsTheReadySequenceOnce)
     EXPECT_EQ(SoftBody(unit).Layer(), GameLayer::ALLY_COL_LAYER_ID);
 }
 
+TEST_F(UnitLife, ReadyTellsTheMachineBeforeTheAnimationAndTheNewLifeBeginsFirst) {
+    auto& unit = AddUnit({2, 0}, "", false);
+    TakePlayed();
+    unit.Ready();
+    EXPECT_EQ(TakePlayed(), (std::vector<std::string>{"Idle loop", "(machine ready)", "(animation ready)"}))
+        << "the ready event starts the machine's new life before the parts hear of it";
+}
+
 TEST_F(UnitLife, DeathIsReportedOnceAndAReadyAfterItStartsAWholeNewLife) {
     StartStage();
     auto& unit = AddUnit({2, 0});
     std::vector<CharacterComponenManager*> dead;
-    unit.OnDead().Add(this, [&](CharacterComponenManager& who) { dead.push_back(&who); });
+    unit.OnDead().Add(this, [&](CharacterComponenManager& who) {
+        dead.push_back(&who);
+        EXPECT_EQ(Current(unit), "Die") << "the machine heard of the death first";
+        EXPECT_FALSE(unit.CharacterBody().SoftBody()->IsEnabled());
+        EXPECT_EQ(Opponents(), 1) << "the stage hears of it after the dead event";
+    });
 
     Kill(unit);
     Kill(unit);
