@@ -16,9 +16,9 @@
 namespace XLQ::Combat {
 namespace {
 
-/// Follows a part that the hub gathered; a template without it is a content error at its first use.
+/// Follows a sibling that the hub gathered; a template without it is a content error at its first use.
 template <class T>
-T& Part(const Engine::Ref<T>& part, const Engine::Component& hub, const char* kind) {
+T& Sibling(const Engine::Ref<T>& part, const Engine::Component& hub, const char* kind) {
     if (!part) throw std::logic_error(hub.Owner().Name() + " has no " + kind);
     return *part;
 }
@@ -163,27 +163,27 @@ void CharacterComponenManager::AddOnReadyListener(Engine::Handler<> listener) {
 }
 
 Combat::CharacterAnimation& CharacterComponenManager::CharacterAnimation() {
-    return Part(anim, *this, "CharacterAnimation");
+    return Sibling(anim, *this, "CharacterAnimation");
 }
 
 Combat::CharacterMovement& CharacterComponenManager::CharacterMovement() {
-    return Part(movement, *this, "CharacterMovement");
+    return Sibling(movement, *this, "CharacterMovement");
 }
 
 CharacterSkillManager& CharacterComponenManager::SkillManager() {
-    return Part(skillManager, *this, "CharacterSkillManager");
+    return Sibling(skillManager, *this, "CharacterSkillManager");
 }
 
 CharacterStatManager& CharacterComponenManager::StatManager() {
-    return Part(statManager, *this, "CharacterStatManager");
+    return Sibling(statManager, *this, "CharacterStatManager");
 }
 
 CharacterEffectController& CharacterComponenManager::EffectController() {
-    return Part(effectController, *this, "CharacterEffectController");
+    return Sibling(effectController, *this, "CharacterEffectController");
 }
 
 Combat::CharacterBody& CharacterComponenManager::CharacterBody() {
-    return Part(characterBody, *this, "CharacterBody");
+    return Sibling(characterBody, *this, "CharacterBody");
 }
 
 Engine::Transform& CharacterComponenManager::Transform() {
@@ -191,15 +191,15 @@ Engine::Transform& CharacterComponenManager::Transform() {
 }
 
 Engine::Vec2 CharacterComponenManager::CenterPosition() {
-    return Part(centerTrans, *this, "centerTrans").Position();
+    return Sibling(centerTrans, *this, "centerTrans").Position();
 }
 
 StateMachine& CharacterComponenManager::CharacterStateMachine() {
-    return Part(stateMachine, *this, "StateMachine");
+    return Sibling(stateMachine, *this, "StateMachine");
 }
 
 Engine::Body& CharacterComponenManager::Rigid2D() {
-    return Part(rigid2D, *this, "Body");
+    return Sibling(rigid2D, *this, "Body");
 }
 
 Combat::InputManager* CharacterComponenManager::InputManager() {
