@@ -7,8 +7,11 @@
 #include "combat/text/CombatEffectManager.h"
 #include "combat/text/CombatTextLog.h"
 #include "data/DataManager.h"
+#include "engine/content/Content.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/TextView.h"
+#include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayTemplates.h"
 
 using namespace CombatTest;
@@ -203,6 +206,24 @@ TEST_F(DamageIntake, AHitEffectPlaysOnEveryHitThatLeavesTheUnitStanding) {
     target.StatManager().GetDamaged(Hit(5));
     Step();
     EXPECT_TRUE(puff->IsPlaying());
+}
+
+TEST_F(DamageIntake, AnEnemysStatsComeFromItsRecordAtItsLevel) {
+    auto& ronin = AddUnit({4, 0}, "CharacterStatManager: {statConfig: CharacterStatConfig/Ronin, spawnedLevel: 7}\n");
+    const auto& record = *Content::Load<CharacterStatConfig>("config/CharacterStatConfig/Ronin");
+    EXPECT_EQ(ronin.StatManager().OriginStats(), record.GetStatsOnLevel(7));
+    EXPECT_EQ(ronin.StatManager().CurrentStats(), record.GetStatsOnLevel(7));
+
+    ronin.StatManager().SetSpawnedLevel(0);
+    EXPECT_EQ(ronin.StatManager().SpawnedLevel(), 1) << "no level of its own takes the stage's, 1 in the playground";
+}
+
+TEST_F(DamageIntake, MarkedCollidersBelongToTheHolderAboveThem) {
+    auto& crate = AddUnit({4, 0}, "children: {Lid: {ImpactableObjectCollider: {}, BoxCollider: {size: 1}}}\n");
+    const auto lid = crate.Owner().Find("Lid")->GetComponent<Collider>();
+    EXPECT_FALSE(XLQ::Gameplay::DefinedImpactableObject::GetImpactableObject(*lid)) << "nothing registers it by itself";
+    crate.StatManager().DefineItsCollider();
+    EXPECT_EQ(XLQ::Gameplay::DefinedImpactableObject::GetImpactableObject(*lid).Get(), &crate.StatManager());
 }
 
 /// A hero of the player's starting loadout, on the test unit's parts.
