@@ -27,6 +27,27 @@ using namespace XLQ::Combat;
 class HeroStage : public EngineTest {
 protected:
     HeroStage() : EngineTest(App::ComponentTable()) {
+        // The stage as the game has it, with the dart gauge on its HUD, which the darts charge only with.
+        WriteContent("scenes/Gameplay", R"(
+Stage:
+  GameplayManager: {}
+  CombatEffectManager: {}
+  GameplayController: {gameplayCanvas: Hud, dartsChargerView: Hud/Darts}
+  children:
+    Hud:
+      active: false
+      Canvas: {}
+      children:
+        Controls: {extends: Combat/Controls}
+        Darts:
+          DartsChargerView: {txtDartCount: Count, filledImage: Fill}
+          children:
+            Count: {UiText: {text: "0"}}
+            Fill: {UiImage: {sprite: white}}
+Camera:
+  Camera: {viewHeight: 12}
+  CameraFollow: {}
+)");
         WriteContent("scenes/TestScene", R"(
 Floor:
   layer: HardBlock
@@ -74,9 +95,6 @@ Wall:
         object->GetTransform().SetPosition(position);
         hero.Intro();
         Step();
-        // The stage's HUD may not carry the dart gauge yet; the darts then say so once, and that is all.
-        for (const auto& error : TakeErrors())
-            if (error.find("Cannot Find DartsChargerView") == std::string::npos) ADD_FAILURE() << error;
         return hero;
     }
 
@@ -92,9 +110,11 @@ Wall:
 
     void Down(Engine::Key key) { Engine::GetSystem<Engine::Input>().Push(Engine::KeyEvent{key, true}); }
     void Up(Engine::Key key) { Engine::GetSystem<Engine::Input>().Push(Engine::KeyEvent{key, false}); }
-    /// Down and up within one frame, as a tap.
+    /// A tap: down for one frame, then up. (The keyboard takes one action key a frame, so a down and an up in the
+    /// same frame would leave the key held.)
     void Press(Engine::Key key) {
         Down(key);
+        Step();
         Up(key);
         Step();
     }
