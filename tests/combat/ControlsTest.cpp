@@ -98,6 +98,13 @@ TEST_F(PlayerControls, ADirectionWinsUntilReleasedAndThenTheHeroStops) {
 TEST_F(PlayerControls, OneActionKeyATickAndMovementBesideIt) {
     Keys({{Key::K, true}, {Key::J, true}, {Key::D, true}});
     EXPECT_EQ(Take(), (std::vector<std::string>{"right", "jump"}));
+
+    Keys({{Key::D, false}, {Key::K, false}, {Key::J, false}});
+    Take();
+    Keys({{Key::K, true}, {Key::K, false}, {Key::A, true}, {Key::A, false}});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"left", "stop", "attack"})) << "a tap within one frame is let go too";
+    EXPECT_FALSE(hub->IsInputAttack());
+    EXPECT_FALSE(hub->IsInputLeft());
 }
 
 TEST_F(PlayerControls, NoKeyActsWhileThePauseHoldsTheGame) {

@@ -28,17 +28,20 @@ void KeyboardInput::OnUpdate(float /*deltaTime*/) {
         return;
     }
 
+    // A key tapped within one frame went both down and up: its release is passed on too, or the hero would walk on.
     if (keys.WentDown(Key::A)) {
         reportedLeft = true;
         onInputLeftDown.Raise();
-    } else if (keys.WentUp(Key::A)) {
+    }
+    if (keys.WentUp(Key::A) && (!keys.WentDown(Key::A) || !keys.IsHeld(Key::A))) {
         reportedLeft = false;
         onInputLeftUp.Raise();
     }
     if (keys.WentDown(Key::D)) {
         reportedRight = true;
         onInputRightDown.Raise();
-    } else if (keys.WentUp(Key::D)) {
+    }
+    if (keys.WentUp(Key::D) && (!keys.WentDown(Key::D) || !keys.IsHeld(Key::D))) {
         reportedRight = false;
         onInputRightUp.Raise();
     }
@@ -48,6 +51,10 @@ void KeyboardInput::OnUpdate(float /*deltaTime*/) {
     } else if (keys.WentDown(Key::K)) {
         reportedAttack = true;
         onInputAttackDown.Raise();
+        if (!keys.IsHeld(Key::K)) {
+            reportedAttack = false;
+            onInputAttackUp.Raise();
+        }
     } else if (keys.WentUp(Key::K)) {
         reportedAttack = false;
         onInputAttackUp.Raise();
