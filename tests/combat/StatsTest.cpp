@@ -255,11 +255,36 @@ protected:
     Ref<CharacterComponenManager> hub;
 };
 
-TEST_F(HeroStats, TheLoadoutGivesTheStatsAtFullHealth) {
+TEST_F(HeroStats, TheLoadoutGivesTheStatsAtFullHealthWithItsOwnCostume) {
+    for (const int costume : {0, 1, 2}) {
+        set->costumeId = costume;
+        auto& stats = Spawn();
+        EXPECT_EQ(stats.OriginStats(), XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(*set)) << costume;
+        EXPECT_EQ(stats.CurrentStats(), stats.OriginStats());
+    }
+    set->costumeId = 0;
+    const float plain = Spawn().OriginStats().hp;
+    set->costumeId = 1;
+    EXPECT_GT(Spawn().OriginStats().hp, plain) << "a costume with more hit points shows";
+}
+
+TEST_F(HeroStats, ATryOutGivesAHundredfoldHealthAndNothingElse) {
+    WriteContent("scenes/Tower", "{}");
+    ConfigAssetRegistry::GameplayConfig()->SetGameMode(GameMode::TryWeapon);
+    Scenes::Load("Gameplay");
+    RunFor(0.7f);
+    ASSERT_EQ(XLQ::Gameplay::GameplayManager::GameMode(), GameMode::TryWeapon);
+    set->costumeId = 2;
     auto& stats = Spawn();
-    EXPECT_EQ(stats.OriginStats(), XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(*set));
-    EXPECT_EQ(stats.CurrentStats(), stats.OriginStats());
-    EXPECT_GT(stats.OriginStats().hp, 0);
+    const Stats base = XLQ::Data::DataManager::GetBaseStatsFromHeroProperties(set->heroId, set->baseStatsLevel);
+    Stats expected = base;
+    expected.hp = base.hp * 100;
+    EXPECT_EQ(stats.OriginStats(), expected);
+    EXPECT_EQ(stats.CurrentStats(), expected);
+
+    stats.UpdateStatsOnSwitchWeapon(
+        {.weaponType = WeaponType::Spear, .weaponId = 0, .weaponStar = 1, .weaponLevel = 1});
+    EXPECT_EQ(stats.OriginStats(), expected) << "a switch changes nothing in a try-out";
 }
 
 TEST_F(HeroStats, RegenerationComesTenSecondsAfterReadyThenEveryFive) {
