@@ -32,6 +32,10 @@
 #include "core/covers/ProcessCover.h"
 #include "core/covers/ScreenCover.h"
 #include "core/covers/ToastMessage.h"
+#include "core/entry/EntryPanel.h"
+#include "core/entry/GameInitController.h"
+#include "core/entry/MoviePlayer.h"
+#include "core/entry/PersistAcrossScenes.h"
 #include "core/input/ApplicationHandler.h"
 #include "core/input/GameEventSysten.h"
 #include "core/pooling/LayerSetters.h"
@@ -97,6 +101,9 @@
 #include "hero/skills/HeroSkillManager.h"
 #include "hero/skills/HeroSwordSkill.h"
 #include "hero/skills/HeroTSwordsSkill1.h"
+#include "online/AdsManager.h"
+#include "online/GameAnalytics.h"
+#include "services/ads/AdView.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/ImpactableObjectCollider.h"
@@ -172,6 +179,17 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Common::Utilities::SkinMeshLayerSetter>("SkinMeshLayerSetter");
     types.Add<XLQ::Common::TimedAutoDisable>("TimedAutoDisable");
     types.Add<XLQ::Common::Utilities::TrailLayerSetter>("TrailLayerSetter");
+
+    // Start-up and the title
+    types.Add<XLQ::Entry::EntryPanel>("EntryPanel");
+    types.Add<GameInitController>("GameInitController");
+    types.Add<XLQ::UI::MoviePlayer>("MoviePlayer");
+    types.Add<PersistAcrossScenes>("PersistAcrossScenes");
+
+    // Ads and analytics: the game's clients, and the frame of our own network's ads
+    types.Add<AdsManager>("AdsManager");
+    types.Add<Services::Ads::AdView>("AdView");
+    types.Add<GameAnalytics>("GameAnalytics");
 
     // Back key, input switch and sound
     types.Add<ApplicationHandler>("ApplicationHandler");

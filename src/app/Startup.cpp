@@ -3,6 +3,7 @@
 #include "app/ComponentTable.h"
 #include "core/AppSettings.h"
 #include "engine/scene/Scenes.h"
+#include "online/OnlineLinks.h"
 
 namespace App {
 
@@ -15,6 +16,7 @@ Engine::RuntimeOptions GameOptions(std::filesystem::path dataFolder) {
 
 void StartGame() {
     AppSettings::Current();  // A mistake in the file should stop the start, not some screen much later.
+    Online::LinkDataToOnlineClients();
     Engine::Scenes::Load("Entry");
 }
 

@@ -28,9 +28,14 @@ void AppSettings::Describe(Engine::Fields& fields) {
     fields("backendUrl", backendUrl);
     fields("adApplicationId", adApplicationId);
     fields("rewardedVideoAdUnitId", rewardedVideoAdUnitId)("interstitialAdUnitId", interstitialAdUnitId);
+    fields("adLoadSeconds", adLoadSeconds)("adRewardSeconds", adRewardSeconds);
+    fields("adInterstitialSeconds", adInterstitialSeconds);
     fields("fanpageUrl", fanpageUrl)("groupUrl", groupUrl)("policyUrl", policyUrl)("storeUrl", storeUrl);
     fields("feedbackUrl", feedbackUrl)("cheatCode", cheatCode);
 
     const bool sixDigits = cheatCode.size() == 6 && cheatCode.find_first_not_of("0123456789") == std::string::npos;
     fields.Check(sixDigits, "cheatCode", "must be six digits");
+    fields.Check(adLoadSeconds >= 0, "adLoadSeconds", "must not be negative");
+    fields.Check(adRewardSeconds >= 0, "adRewardSeconds", "must not be negative");
+    fields.Check(adInterstitialSeconds >= 0, "adInterstitialSeconds", "must not be negative");
 }

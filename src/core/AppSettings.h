@@ -19,6 +19,9 @@ struct AppSettings {
     std::string adApplicationId = "0000000000000000~0000000000";
     std::string rewardedVideoAdUnitId = "0000000000000000/0000000001";
     std::string interstitialAdUnitId = "0000000000000000/0000000002";
+    float adLoadSeconds = 2;          ///< How long the ad network takes to have an ad ready.
+    float adRewardSeconds = 5;        ///< How long a rewarded video must be watched.
+    float adInterstitialSeconds = 3;  ///< How long an interstitial shows before it can be closed.
 
     std::string fanpageUrl = "https://lanternfall.example/fans";
     std::string groupUrl = "https://lanternfall.example/group";
