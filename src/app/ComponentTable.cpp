@@ -107,10 +107,12 @@
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/ImpactableObjectCollider.h"
+#include "stage/hud/BossHealthBar.h"
 #include "stage/hud/BtnSwitchAiMode.h"
 #include "stage/hud/BtnSwitchWeapon.h"
 #include "stage/hud/ControlButton.h"
 #include "stage/hud/DartsChargerView.h"
+#include "stage/hud/StatusBar.h"
 #include "stage/level/Level.h"
 #include "stage/pieces/ClimbBlock.h"
 #include "stage/pieces/Trampolines.h"
@@ -290,6 +292,7 @@ Engine::ComponentTypes ComponentTable() {
     }
 
     // Stage
+    types.Add<XLQ::Gameplay::BossHealthBar>("BossHealthBar");
     types.Add<XLQ::Gameplay::BtnSwitchAiMode>("BtnSwitchAiMode");
     types.Add<XLQ::Gameplay::BtnSwitchWeapon>("BtnSwitchWeapon");
     types.Add<XLQ::Gameplay::ClimbBlock>("ClimbBlock");
@@ -299,6 +302,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::GameplayManager>("GameplayManager");
     types.Add<XLQ::Gameplay::ImpactableObjectCollider>("ImpactableObjectCollider");
     types.Add<XLQ::Gameplay::Level>("Level");
+    types.Add<XLQ::Gameplay::StatusBar>("StatusBar");
     types.Add<XLQ::Gameplay::Trampolines>("Trampolines");
 
     return types;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/stats/Damage.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Math.h"
@@ -15,7 +16,12 @@ namespace Engine {
 class Transform;
 }
 
+namespace XLQ {
+struct HeroAttributeSet;
+}
+
 namespace XLQ::Combat {
+class HeroComponentManager;
 class IComponentManager;
 class IImpactableObject;
 class InputManager;
@@ -29,6 +35,7 @@ struct EquipedWeaponStruct;
 
 namespace XLQ::Gameplay {
 
+class BossHealthBar;
 class BtnSwitchAiMode;
 class BtnSwitchWeapon;
 class DartsChargerView;
@@ -67,7 +74,10 @@ public:
     static inline SegmentItemEvent registerSegmentItem;
     static inline SegmentItemEvent onImpactSegmentItem;
     /// The player's hero of the running stage; empty until it has spawned.
-    static inline Unit hero;
+    static inline Engine::Ref<Combat::HeroComponentManager> hero;
+    /// What a trap takes from a unit when it has no damage of its own: in story and tower stages a third of the
+    /// hero's maximum hit points, set when the hero spawns.
+    static inline Combat::TrapDamage generalTrapDamage;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -133,7 +143,19 @@ private:
     GameplayModel& Model() const;
     TeamManager& TeamOf(Combat::IComponentManager& finder, bool isFindOpponent);
 
+    /// Makes the hero of a loadout, on its team, with its gear on but not yet woken; empty when its template is
+    /// missing, which is logged.
+    Engine::Ref<Combat::HeroComponentManager> SpawnHeroUnit(const HeroAttributeSet& set, bool isAlly);
     void SpawnPlayerHero();
+    /// The arena's other hero, driven by the computer through a command hub of its own that nothing feeds.
+    void SpawnOpponentPlayerHero();
+    /// Where heroes enter and come back: the current checkpoint, or the level's start while there is none.
+    Engine::Vec2 GetCheckPointPosition() const;
+    void InitBtnSwitchWeapon();
+    void CalculateGameTrapDamage();
+    /// The player's hero ran out of health.
+    void OnHeroDie();
+    void OnHeroBeHit(int priority);
     /// The camera follows `target` from `OFFSET_FOLLOW`, jumping to it at once.
     void FollowWithCamera(Engine::Transform& target);
     /// Counts the stage's time on the HUD, as its mode has it.
@@ -149,6 +171,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> gameplayCanvas;  ///< The HUD, shown once the level is up.
     Engine::Ref<Gameplay::DartsChargerView> dartsChargerView;
+    Engine::Ref<BossHealthBar> bossHealthBar;
     Engine::Ref<BtnSwitchWeapon> btnSwitchWeapon;
     Engine::Ref<BtnSwitchAiMode> btnSwitchAiMode;
 

@@ -5,6 +5,7 @@
 #include "combat/IComponentManager.h"
 #include "combat/IImpactableObject.h"
 #include "engine/scene/Transform.h"
+#include "hero/HeroComponentManager.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"

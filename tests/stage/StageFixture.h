@@ -9,6 +9,7 @@
 #include "combat/states/StateMachine.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
+#include "data/DataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
@@ -66,6 +67,10 @@ protected:
     /// Loads the stage and runs it until play has started.
     void StartStage(GameMode mode = GameMode::TestScene) {
         Config().SetGameMode(mode);
+        // As a menu would: Veyko as saved, and in the arena Kata as his opponent.
+        auto& data = XLQ::Data::DataManager::Instance();
+        Config().SetPlayerHeroAttributeSet(data.GetPlayerHeroAttributeSet(0));
+        Config().SetOpponentHeroAttributeSet(data.GetPlayerHeroAttributeSet(1));
         Engine::Scenes::Load("Gameplay");
         RunFor(0.7f);
     }

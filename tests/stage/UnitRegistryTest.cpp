@@ -2,6 +2,8 @@
 #include "combat/IImpactableObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
+#include "hero/HeroComponentManager.h"
 #include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayModel.h"
 #include "stage/IUpdatable.h"
@@ -119,12 +121,13 @@ TEST_F(UnitRegistry, EachNewUnitIsAnnouncedToThoseBeforeItAndDeathsAreCountedFor
     std::vector<IComponentManager*> dead;
     GameplayController::onUnitDead.Add(this, [&](GameplayController::Unit unit) { dead.push_back(unit.Get()); });
 
-    auto& hero = AddUnit({0, 0}, true, CharacterType::Hero);
-    auto& wolf = AddUnit({6, 0});
-    auto& ronin = AddUnit({-4, 0});
+    // Far from the stage's own hero, which is listed first.
+    auto& hero = AddUnit({100, 0}, true, CharacterType::Hero);
+    auto& wolf = AddUnit({106, 0});
+    auto& ronin = AddUnit({96, 0});
     for (auto* unit : {&hero, &wolf, &ronin}) controller.AssignUnit(*unit);
     EXPECT_TRUE(hero.told.size() == 2 && wolf.told.size() == 1 && ronin.told.empty());
-    EXPECT_EQ(controller.AllyTeamManager().UnitCount(), 1);
+    EXPECT_EQ(controller.AllyTeamManager().UnitCount(), 2);
     EXPECT_EQ(controller.OpponentTeamManager().UnitCount(), 2);
     EXPECT_EQ(controller.FindNearestCharacterUnit(hero, true).Get(), &ronin);
     EXPECT_EQ(controller.FindNearestCharacterUnit(wolf, false).Get(), &wolf);
@@ -160,7 +163,7 @@ TEST_F(UnitRegistry, OnlyInTheArenaDoesAHeroDeathEndTheStage) {
         StartStage(mode);
         std::vector<bool> ended;
         GameplayController::onGameOver.Add(this, [&](bool success, int) { ended.push_back(success); });
-        auto& hero = AddUnit({0, 0}, ally, CharacterType::Hero);
+        auto& hero = AddUnit({50, 0}, ally, CharacterType::Hero);
         Controller().AssignUnit(hero);
         Controller().ReportUnitDie(hero);
         EXPECT_EQ(ended, outcomes) << NameOf(mode) << (ally ? " ally" : " opponent");
@@ -168,9 +171,10 @@ TEST_F(UnitRegistry, OnlyInTheArenaDoesAHeroDeathEndTheStage) {
 }
 
 TEST_F(UnitRegistry, OnlyAHeroCloserThanTwentyUnitsWakesEnemies) {
-    StartStage();
     EXPECT_FALSE(GameplayController::IsNearByPlayer({0, 0})) << "no hero yet";
-    GameplayController::hero = &AddUnit({1, 1}, true, CharacterType::Hero);
+    StartStage();
+    ASSERT_TRUE(GameplayController::hero);
+    GameplayController::hero->Transform().SetPosition({1, 1});
     const struct {
         Vec2 position;
         bool near;
@@ -183,7 +187,7 @@ TEST_F(UnitRegistry, OnlyAHeroCloserThanTwentyUnitsWakesEnemies) {
 TEST_F(UnitRegistry, EndingTheStageEmptiesItsEvents) {
     StartStage();
     GameplayController::onPlayerRevival.Add(this, [](int) { ADD_FAILURE() << "a handler of the last stage ran"; });
-    GameplayController::hero = &AddUnit({0, 0}, true, CharacterType::Hero);
+    EXPECT_TRUE(GameplayController::hero);
     WriteContent("scenes/Elsewhere", "{}");
     Scenes::Load("Elsewhere");
     Step(2);
@@ -257,6 +261,46 @@ TEST_F(StageStart, PlayStartsHalfASecondAfterTheLevelHasLoaded) {
     RunFor(0.1f);
     EXPECT_TRUE(Scenes::Find("Stage/Hud"));
     EXPECT_TRUE(Camera::Main()->IsEnabled());
+}
+
+TEST_F(StageStart, TheHeroEntersAtTheStartOnThePlayersSideWithTheCameraOnIt) {
+    WriteContent("scenes/TestScene",
+                 "Floor: {layer: HardBlock, position: [-10, -1], TerrainCollider: {rows: [\"#\"]}}");
+    StartStage();
+    const auto& hero = GameplayController::hero;
+    ASSERT_TRUE(hero);
+    EXPECT_NEAR(hero->Transform().Position().x, 0, 0.01f);
+    EXPECT_EQ(Controller().AllyTeamManager().Units(), std::vector<GameplayController::Unit>{hero});
+    const auto& targets = Scenes::FindComponent<CameraFollow>()->Targets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0]->transform.Get(), &hero->Transform());
+    EXPECT_EQ(targets[0]->offset, GameplayController::OFFSET_FOLLOW);
+}
+
+TEST_F(StageStart, InTheArenaTheHeroesStartTenUnitsApart) {
+    WriteContent("scenes/Tower", "{}");
+    StartStage(GameMode::PVP);
+    ASSERT_TRUE(GameplayController::hero);
+    EXPECT_NEAR(GameplayController::hero->Transform().Position().x, -5, 0.01f);
+    const auto& opponents = Controller().OpponentTeamManager().Units();
+    ASSERT_EQ(opponents.size(), 1u);
+    EXPECT_NEAR(opponents[0]->Transform().Position().x, 5, 0.01f);
+    EXPECT_TRUE(opponents[0]->AiOn());
+}
+
+TEST_F(StageStart, TheAiButtonShowsInThePlaygroundAndTheTowerOnly) {
+    WriteContent("scenes/Tower", "{}");
+    WriteContent("scenes/Campaign/Chapter1/Level1", "{}");
+    const struct {
+        GameMode mode;
+        bool shown;
+    } cases[] = {
+        {GameMode::TestScene, true}, {GameMode::Tower, true}, {GameMode::Story, false}, {GameMode::TryWeapon, false}};
+    for (const auto& [mode, shown] : cases) {
+        StartStage(mode);
+        EXPECT_EQ(bool(Scenes::Find("Stage/Hud/SwitchAiMode")), shown) << NameOf(mode);
+        EXPECT_TRUE(Scenes::Find("Stage/Hud/SwitchWeapon")) << "Veyko has two kinds of weapon";
+    }
 }
 
 TEST_F(StageStart, TheStoryClockCountsFromTwoSecondsAfterTheStart) {

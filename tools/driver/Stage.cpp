@@ -18,6 +18,7 @@
 #include "engine/content/Template.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
+#include "hero/HeroComponentManager.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 

@@ -9,7 +9,7 @@
 namespace XLQ::Gameplay {
 
 void BtnSwitchWeapon::Describe(Engine::Fields& fields) {
-    fields.Required("iconWeapon", iconWeapon).Required("txtNoti", txtNoti);
+    fields.Required("iconWeapon", iconWeapon).Required("txtNoti", txtNoti)("note", note);
 }
 
 void BtnSwitchWeapon::ListenToOnClickEvent(Engine::Handler<> listener) {
@@ -25,14 +25,18 @@ void BtnSwitchWeapon::ShowWeaponIcon(Engine::Sprite sprite) {
 }
 
 void BtnSwitchWeapon::ShowTextNoti(const std::string& content) {
-    if (txtNoti->Owner().IsActiveSelf()) return;
+    if (NoteView().IsActiveSelf()) return;
     txtNoti->SetText(content);
-    txtNoti->Owner().SetActive(true);
+    NoteView().SetActive(true);
     CallLater("DisableTxtNoti", NOTE_SECONDS, [this] { DisableTxtNoti(); });
 }
 
 void BtnSwitchWeapon::DisableTxtNoti() {
-    txtNoti->Owner().SetActive(false);
+    NoteView().SetActive(false);
+}
+
+Engine::SceneObject& BtnSwitchWeapon::NoteView() const {
+    return note ? *note : txtNoti->Owner();
 }
 
 void BtnSwitchWeapon::SetActive(bool isActive) {

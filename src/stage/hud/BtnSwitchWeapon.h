@@ -34,8 +34,11 @@ public:
 private:
     void DisableTxtNoti();
 
+    Engine::SceneObject& NoteView() const;
+
     Engine::Ref<Engine::UiImage> iconWeapon;
     Engine::Ref<Engine::UiText> txtNoti;
+    Engine::Ref<Engine::SceneObject> note;  ///< Shown with the note, such as its backing; the text's object if unset.
 };
 
 }  // namespace XLQ::Gameplay
