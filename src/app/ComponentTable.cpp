@@ -87,6 +87,10 @@
 #include "hero/HeroComponentManager.h"
 #include "hero/HeroEffectController.h"
 #include "hero/HeroMovement.h"
+#include "hero/clip/HeroAnimation.h"
+#include "hero/clip/HeroMeleeAttacks.h"
+#include "hero/clip/HeroStateMachine.h"
+#include "hero/dev/DevHeroStage.h"
 #include "hero/model/Hero1GearManager.h"
 #include "hero/model/HeroGearManager.h"
 #include "hero/model/HeroModelFxController.h"
@@ -259,6 +263,19 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<SkinnedMeshIllusion>("SkinnedMeshIllusion");
         types.Add<WeaponPart>("WeaponPart");
         types.Add<XLQ::Gameplay::ScarfController>("ScarfController");
+    }
+
+    // The clip-driven hero, and the developers' stand-in for a stage to try it in
+    {
+        using namespace XLQ::Combat;
+        types.Add<Dev::DevHeroStage>("DevHeroStage");
+        types.Add<HeroAnimation>("HeroAnimation");
+        types.Add<HeroDefaultMeleeAttack>("HeroDefaultMeleeAttack");
+        types.Add<HeroMeleeAttack1>("HeroMeleeAttack1");
+        types.Add<HeroMeleeAttack2>("HeroMeleeAttack2");
+        types.Add<HeroMeleeAttack3>("HeroMeleeAttack3");
+        types.Add<HeroMeleeAttack4>("HeroMeleeAttack4");
+        types.Add<HeroStateMachine>("HeroStateMachine");
     }
 
     // The hero's combos, weapon skills and darts
