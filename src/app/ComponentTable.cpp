@@ -107,6 +107,7 @@
 #include "hero/skills/HeroTSwordsSkill1.h"
 #include "online/AdsManager.h"
 #include "online/GameAnalytics.h"
+#include "online/dev/AdsShowcase.h"
 #include "services/ads/AdView.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
@@ -196,6 +197,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<AdsManager>("AdsManager");
     types.Add<Services::Ads::AdView>("AdView");
     types.Add<GameAnalytics>("GameAnalytics");
+    types.Add<Online::Dev::AdsShowcase>("AdsShowcase");
 
     // Back key, input switch and sound
     types.Add<ApplicationHandler>("ApplicationHandler");
