@@ -135,18 +135,21 @@ void Level::BuildEdges(Engine::SceneObject& grid) const {
 
 void Level::Dress(Engine::SceneObject& grid) const {
     const auto dressing = Engine::SceneObject::Create("Dressing", grid);
+    int kindIndex = 0;
     for (const auto& kind : file->Theme().Dressings()) {
+        // Each kind scatters differently, so that two kinds seldom meet.
+        const int seed = 101 * ++kindIndex;
         for (const auto& [first, last, row] : file->Grid().Tops()) {
             const int length = last - first + 1;
             if (length < kind.minRun) continue;
             const int count = std::max(1, length / kind.every);
             for (int i = 0; i < count; ++i) {
                 const float slot = static_cast<float>(length) / static_cast<float>(count);
-                const float x =
-                    static_cast<float>(first) + slot * (static_cast<float>(i) + 0.2f + 0.6f * Scatter(first + i, row));
+                const float x = static_cast<float>(first) +
+                                slot * (static_cast<float>(i) + 0.2f + 0.6f * Scatter(first + i + seed, row));
                 const auto piece = kind.piece.Instantiate(dressing);
                 piece->GetTransform().SetLocalPosition({x, static_cast<float>(row + 1)});
-                if (Scatter(row, first + i) < 0.5f) piece->GetTransform().SetYaw(180);
+                if (Scatter(row + seed, first + i) < 0.5f) piece->GetTransform().SetYaw(180);
             }
         }
     }
