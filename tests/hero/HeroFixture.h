@@ -22,32 +22,12 @@ namespace HeroTest {
 
 using namespace XLQ::Combat;
 
-/// A stage in the test mode on a flat floor from x = -20 to 20, with a hard wall whose face is at x = 8, and a hero
-/// spawned on it the way the stage spawns one. The hero is commanded by real keys through the stage's input.
+/// The stage in the test mode, on a level of a flat floor from x = -20 to 20 with a hard wall whose face is at x = 8.
+/// The stage spawns the player's hero from the loadout it is given, and real keys command it through the stage's
+/// input, as in the game.
 class HeroStage : public EngineTest {
 protected:
     HeroStage() : EngineTest(App::ComponentTable()) {
-        // The stage as the game has it, with the dart gauge on its HUD, which the darts charge only with.
-        WriteContent("scenes/Gameplay", R"(
-Stage:
-  GameplayManager: {}
-  CombatEffectManager: {}
-  GameplayController: {gameplayCanvas: Hud, dartsChargerView: Hud/Darts}
-  children:
-    Hud:
-      active: false
-      Canvas: {}
-      children:
-        Controls: {extends: Combat/Controls}
-        Darts:
-          DartsChargerView: {txtDartCount: Count, filledImage: Fill}
-          children:
-            Count: {UiText: {text: "0"}}
-            Fill: {UiImage: {sprite: white}}
-Camera:
-  Camera: {viewHeight: 12}
-  CameraFollow: {}
-)");
         WriteContent("scenes/TestScene", R"(
 Floor:
   layer: HardBlock
@@ -72,41 +52,42 @@ Wall:
         return Loadout(0, {{WeaponType::Sword, 0, 0, 1}, {WeaponType::Spear, 0, 0, 1}});
     }
 
-    /// Loads the stage and lets it settle.
-    void StartStage(GameMode mode = GameMode::TestScene) {
-        ConfigAssetRegistry::GameplayConfig()->SetGameMode(mode);
+    /// Loads the stage with the player's loadout and lets it settle: the stage has spawned the hero, whose entrance
+    /// is under way.
+    HeroComponentManager& StartStage(const XLQ::HeroAttributeSet& set = Veyko()) {
+        auto& config = *ConfigAssetRegistry::GameplayConfig();
+        config.SetGameMode(GameMode::TestScene);
+        config.SetPlayerHeroAttributeSet(set);
         Engine::Scenes::Load("Gameplay");
         RunFor(0.7f);
+        const auto hero = XLQ::Gameplay::GameplayController::hero.As<HeroComponentManager>();
+        if (!hero) throw std::runtime_error("the stage spawned no hero");
+        return *hero;
     }
 
-    /// Spawns a hero as the stage does: team, loadout, gear, wake-up with its commands, then its entrance.
-    HeroComponentManager& SpawnHero(const XLQ::HeroAttributeSet& set, Engine::Vec2 position, bool isAlly = true) {
+    /// Another hero, spawned as the stage spawns the arena's opponent: on the enemy side, driven by the computer
+    /// through a command hub of its own that nothing feeds.
+    HeroComponentManager& SpawnOpponent(const XLQ::HeroAttributeSet& set, Engine::Vec2 position) {
         const auto object =
-            Engine::Template::Load("Hero" + std::to_string(set.heroId) + "/Hero" + std::to_string(set.heroId))
-                .Instantiate();
+            Engine::Template::Load(XLQ::Gameplay::GameplayController::HeroTemplatePath(set.heroId)).Instantiate();
         auto& hero = *object->GetComponent<HeroComponentManager>();
-        hero.SetTeam(isAlly);
+        hero.SetTeam(false);
         hero.SetAttributeSet(std::make_shared<XLQ::HeroAttributeSet>(set));
         hero.HeroGearManager().Init();
-        const auto input =
-            isAlly ? StageInput() : Engine::SceneObject::Create("OpponentInput")->AddComponent<InputManager>();
-        hero.InitAwake(input);
-        hero.SetAiMode(!isAlly);
+        hero.InitAwake(Engine::SceneObject::Create("OpponentInput")->AddComponent<InputManager>());
+        hero.SetAiMode(true);
         object->GetTransform().SetPosition(position);
         hero.Intro();
-        Step();
         return hero;
     }
 
     /// A hero of Veyko's default loadout at the origin, in the stage, past its entrance.
     HeroComponentManager& ReadyHero(const XLQ::HeroAttributeSet& set = Veyko()) {
-        StartStage();
-        auto& hero = SpawnHero(set, {0, 0});
-        RunFor(1.6f);
+        auto& hero = StartStage(set);
+        if (!RunUntil(hero, "Idle", 2)) throw std::runtime_error("the hero's entrance did not end");
+        Step();
         return hero;
     }
-
-    static Engine::Ref<InputManager> StageInput() { return Engine::Scenes::FindComponent<InputManager>(); }
 
     void Down(Engine::Key key) { Engine::GetSystem<Engine::Input>().Push(Engine::KeyEvent{key, true}); }
     void Up(Engine::Key key) { Engine::GetSystem<Engine::Input>().Push(Engine::KeyEvent{key, false}); }

@@ -15,8 +15,7 @@ TEST_F(Gear, AHeroStartsWithTheFirstWeaponOfItsLoadoutEvenThePlainSword) {
     // The plain sword is all zeros, like a selection not yet made; it must not be passed over.
     const EquipedWeaponStruct plainSword{WeaponType::Sword, 0, 0, 0}, spear{WeaponType::Spear, 0, 1, 1},
         goldSword{WeaponType::Sword, 1, 2, 3};
-    StartStage();
-    auto& hero = SpawnHero(Loadout(0, {plainSword, spear, goldSword}), {0, 0});
+    auto& hero = StartStage(Loadout(0, {plainSword, spear, goldSword}));
     auto& gear = hero.HeroGearManager();
     EXPECT_EQ(gear.SelectedWeaponParams(), plainSword);
 
@@ -42,8 +41,7 @@ TEST_F(Gear, SwitchingToTheSpearPutsItsComboOnTheAttackKey) {
 }
 
 TEST_F(Gear, KatasClawsHangOnTheirTwoAnchorsByStar) {
-    StartStage();
-    auto& hero = SpawnHero(Loadout(1, {{WeaponType::Claw, 0, 2, 1}, {WeaponType::TSwords, 0, 0, 1}}), {0, 0});
+    auto& hero = StartStage(Loadout(1, {{WeaponType::Claw, 0, 2, 1}, {WeaponType::TSwords, 0, 0, 1}}));
     const auto model = hero.HeroGearManager().ModelObject();
     ASSERT_TRUE(model);
     const struct {
@@ -67,17 +65,16 @@ protected:
     }
     static std::string GaugeText() {
         const auto view = XLQ::Gameplay::GameplayManager::Instance()->GameController().DartsChargerView();
-        return view->Owner().Find("Count")->GetComponent<UiText>()->Text();
+        return view->Owner().Find("Count/Label")->GetComponent<UiText>()->Text();
     }
 };
 
 TEST_F(Darts, TheGaugeFillsToThreeAndAThrowCostsOneWithoutStoppingTheRun) {
-    StartStage();
-    auto& hero = SpawnHero(Veyko(), {0, 0});
+    auto& hero = StartStage();
     auto& darts = Of(hero);
-    EXPECT_LT(darts.CurrentVolume(), 0.1f);
-    RunFor(0.45f);
-    EXPECT_FALSE(darts.IsAvailable()) << "a throw needs more than one dart in the gauge";
+    // The gauge began to fill as the hero started; a throw needs more than one dart in it.
+    while (darts.CurrentVolume() < 0.95f) Step();
+    EXPECT_FALSE(darts.IsAvailable());
     RunFor(0.1f);
     EXPECT_TRUE(darts.IsAvailable());
     RunFor(2.5f);
@@ -96,9 +93,10 @@ TEST_F(Darts, TheGaugeFillsToThreeAndAThrowCostsOneWithoutStoppingTheRun) {
 
 TEST_F(Darts, OnlyThePlayersHeroShowsItsGauge) {
     auto& player = ReadyHero();
+    RunFor(0.2f);
     ASSERT_EQ(Of(player).CurrentVolume(), 3);
     // The arena's opponent, behind the wall, starts with an empty gauge of its own.
-    auto& opponent = SpawnHero(Veyko(), {15, 0}, false);
+    auto& opponent = SpawnOpponent(Veyko(), {15, 0});
     RunFor(0.2f);
     ASSERT_LT(Of(opponent).CurrentVolume(), 1);
     EXPECT_EQ(GaugeText(), "3");

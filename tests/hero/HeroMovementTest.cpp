@@ -11,8 +11,7 @@ namespace {
 using Moves = HeroStage;
 
 TEST_F(Moves, TheHeroEntersThenStandsWithItsFirstWeaponInHand) {
-    StartStage();
-    auto& hero = SpawnHero(Veyko(), {0, 0});
+    auto& hero = StartStage();
     EXPECT_EQ(State(hero), "Intro");
     EXPECT_EQ(hero.HeroGearManager().SelectedWeaponParams().weaponType, WeaponType::Sword);
     ASSERT_TRUE(hero.HeroGearManager().WeaponModel(WeaponType::Sword));

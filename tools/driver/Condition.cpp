@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Sight.h"
+#include "Stage.h"
 #include "engine/platform/Device.h"
 
 namespace Driver {
@@ -26,11 +27,19 @@ std::vector<std::string> OpenedUrls() {
     return {urls.begin(), urls.end()};
 }
 
+/// The state of the player's hero on the running stage; none outside a stage.
+std::vector<std::string> HeroState() {
+    const auto hero = Stage::Hero();
+    if (hero.is_null()) return {};
+    return {hero["state"].get<std::string>()};
+}
+
 constexpr Condition::Subject SUBJECTS[] = {
     {"scene", Match::Whole, [] { return std::vector{Sight::Scene()}; }},
     {"text", Match::Part, Sight::Texts},
     {"button", Match::Part, Sight::Buttons},
     {"url", Match::Part, OpenedUrls},
+    {"state", Match::Whole, HeroState},
 };
 
 const Condition::Subject& TakeSubject(Words& words) {
