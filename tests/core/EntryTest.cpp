@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
 #include "core/entry/EntryPanel.h"
@@ -112,11 +115,23 @@ TEST_F(Entry, TheBackKeyEndsTheMovieOnceTheSkipButtonShows) {
     EXPECT_FALSE(IsShown("Movie")) << "the movie plays again on each play, and skips the same way";
 }
 
-TEST_F(Entry, AMovieSeenBeforeIsNotShownAgain) {
-    XLQ::Data::DataManager::Instance().PlayerSettingManager().SetHasShowStoryMovie(true);
-    Play();
-    EXPECT_FALSE(IsShown("Movie"));
-    EXPECT_TRUE(IsShown("Title/Play"));
+TEST_F(Entry, PlayGoesStraightOnOnceTheMovieWasSeenOrForDevelopers) {
+    std::ifstream authored(runtime->Options().contentFolders.back() / "config/GameConfig.yaml");
+    const std::string config{std::istreambuf_iterator<char>(authored), {}};
+    ASSERT_NE(config.find("isEnableTestTool: false"), std::string::npos);
+
+    const struct { bool seen, developers; } cases[] = {{true, false}, {false, true}};
+    for (const auto& [seen, developers] : cases) {
+        XLQ::Data::DataManager::Instance().PlayerSettingManager().SetHasShowStoryMovie(seen);
+        WriteContent("config/GameConfig", developers ? std::regex_replace(config, std::regex("isEnableTestTool: false"),
+                                                                          "isEnableTestTool: true")
+                                                     : config);
+        Restart();
+        Scenes::Load("Entry");
+        Play();
+        EXPECT_FALSE(IsShown("Movie")) << "seen " << seen << ", developers " << developers;
+        EXPECT_TRUE(IsShown("Title/Play"));
+    }
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ public:
     static constexpr std::string_view OLDER_FILE_NAME = "analytics.1.log";
     static constexpr std::uintmax_t DEFAULT_CAP_BYTES = 256 * 1024;
 
-    /// Checks that the events can be kept, and answers at the start of the next frame. The answer may come on
-    /// another thread in services of this kind, so callers should not assume the main thread.
+    /// Checks that the events can be kept, and answers at the start of the next frame, on the main thread. Callers
+    /// should still touch nothing in the answer that another thread could not, as with any outside service.
     void CheckDependencies(std::function<void(DependencyStatus)> onChecked);
 
     /// Appends one event. Throws `std::system_error` when the file cannot be written.
