@@ -11,6 +11,7 @@
 #include "combat/stats/HeroStatManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
+#include "core/sound/SoundManager.h"
 #include "core/util/GameUtilities.h"
 #include "core/util/ResourcePath.h"
 #include "data/heroes/HeroConfig.h"
@@ -37,7 +38,7 @@
 namespace XLQ::Gameplay {
 namespace {
 
-constexpr float SLOW_MOTION_TIME_SCALE = 0.3f;
+constexpr float SLOW_MOTION_TIME_SCALE = 0.3f, SLOW_MOTION_PITCH = 0.5f;
 /// Units between each arena hero and the checkpoint that they start at.
 constexpr float ARENA_HALF_DISTANCE = 5;
 
@@ -250,8 +251,10 @@ void GameplayController::DoSlowMotionEffect(float duration) {
 
 Engine::Routine GameplayController::SlowMotion(float duration) {
     GameUtilities::SetTimeScale(SLOW_MOTION_TIME_SCALE);
+    SoundManager::Instance().SetPitch(SLOW_MOTION_PITCH);
     co_await Engine::RealSeconds(duration);
     GameUtilities::SetTimeScale(1);
+    SoundManager::Instance().SetPitch(1);
 }
 
 void GameplayController::OnGameOverHandler(bool isPlayerSuccess, int /*direction*/) {

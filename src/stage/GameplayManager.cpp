@@ -7,6 +7,7 @@
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameplayConfig.h"
+#include "core/covers/ScreenCover.h"
 #include "data/DataManager.h"
 #include "data/quests/QuestId.h"
 #include "data/story/StoryMissison.h"
@@ -124,7 +125,10 @@ Engine::Routine GameplayManager::LoadLevel() {
     if (camera) camera->SetEnabled(true);
 
     gameController->InitGame(inputManager);
-    gameController->EnableGameplayCanvas(true);
+    // The menu put the loading cover up; the HUD shows once it has faded away.
+    ScreenCover::ShowLoading(false, [controller = gameController] {
+        if (controller) controller->EnableGameplayCanvas(true);
+    });
 }
 
 }  // namespace XLQ::Gameplay

@@ -1,8 +1,10 @@
 #include "StageFixture.h"
 #include "combat/IImpactableObject.h"
+#include "data/DataManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/time/Time.h"
 #include "hero/HeroComponentManager.h"
 #include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayModel.h"
@@ -248,19 +250,31 @@ TEST_F(FrameLoop, TicksInJoiningOrderAndOneThatLeavesMidPassDelaysItsNeighbour) 
 
 using StageStart = StageTest;
 
-TEST_F(StageStart, PlayStartsHalfASecondAfterTheLevelHasLoaded) {
+TEST_F(StageStart, PlayStartsHalfASecondAfterTheLevelHasLoadedAndTheHudOnceTheCoverHasGone) {
     WriteContent("scenes/TestScene", "Marker: {}");
     Config().SetGameMode(GameMode::TestScene);
+    Config().SetPlayerHeroAttributeSet(XLQ::Data::DataManager::Instance().GetPlayerHeroAttributeSet(0));
     Scenes::Load("Gameplay");
     Step(3);
     EXPECT_TRUE(Scenes::Find("Marker")) << "the level comes on top of the stage";
-    EXPECT_FALSE(Scenes::Find("Stage/Hud")) << "the HUD waits for play";
     EXPECT_FALSE(Camera::Main()) << "the camera is off while the level settles";
     RunFor(0.4f);
-    EXPECT_FALSE(Scenes::Find("Stage/Hud"));
-    RunFor(0.1f);
+    EXPECT_FALSE(GameplayController::hero);
+    RunFor(0.12f);
+    EXPECT_TRUE(GameplayController::hero) << "play has started";
+    EXPECT_TRUE(Camera::Main());
+    EXPECT_FALSE(Scenes::Find("Stage/Hud")) << "the loading cover is still fading";
+    RunFor(0.2f);
     EXPECT_TRUE(Scenes::Find("Stage/Hud"));
-    EXPECT_TRUE(Camera::Main()->IsEnabled());
+}
+
+TEST_F(StageStart, SlowMotionLastsItsTimeInRealSeconds) {
+    StartStage();
+    Controller().DoSlowMotionEffect(1.5f);
+    RunFor(1.4f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+    RunFor(0.15f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(StageStart, TheHeroEntersAtTheStartOnThePlayersSideWithTheCameraOnIt) {

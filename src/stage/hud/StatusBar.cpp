@@ -1,5 +1,6 @@
 #include "stage/hud/StatusBar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/stats/CharacterStatManager.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Seconds left to show a bar that its unit's death has drained.
 constexpr float SHOWN_AFTER_DEATH = 0.5f;
+/// Units of width below which the bar is empty.
+constexpr float EMPTY = 0.001f;
 
 }  // namespace
 
@@ -74,7 +77,9 @@ void StatusBar::ReleaseTarget() {
 }
 
 void StatusBar::SetWidth(float width) {
-    rectHealthBar->SetSize({width, fullSizeBar.y});
+    // A size of 0 would draw the sprite at its own size: an empty bar is not drawn at all.
+    rectHealthBar->SetEnabled(width > EMPTY);
+    rectHealthBar->SetSize({std::max(width, EMPTY), fullSizeBar.y});
 }
 
 }  // namespace XLQ::Gameplay
