@@ -140,6 +140,12 @@ TEST_F(PlayerControls, TheOnScreenButtonsActWhileHeld) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"right", "attack", "stop", "skill0"}))
         << "a finger that slides off still lets go";
     EXPECT_FALSE(hub->IsInputAttack());
+
+    const Vec2 left = CentreOf("Left");
+    Pointer(4, PointerPhase::Down, right);
+    Pointer(4, PointerPhase::Move, left);
+    Pointer(4, PointerPhase::Up, left);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"right", "left", "stop"})) << "a thumb slides from arrow to arrow";
 }
 
 TEST_F(PlayerControls, HidingTheViewLetsGoOfAHeldButton) {
