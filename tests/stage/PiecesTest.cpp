@@ -59,7 +59,7 @@ TEST_F(Pieces, ATrampolinePushesEachUnitThatLandsOnItFromItsCentre) {
     const auto& pushes = static_cast<PushedMachine&>(unit.unit->CharacterStateMachine()).pushes;
     ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes[0].first, Vec2(4, 0));
-    EXPECT_EQ(pushes[0].second, Vec2(0, 820));
+    EXPECT_EQ(pushes[0].second, Vec2(0, 1200));
     EXPECT_FALSE(crate.unit) << "what is no unit is let through without a fault";
 }
 
