@@ -16,6 +16,9 @@
 #include "engine/animation/NameHash.h"
 #include "engine/content/Fields.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/render/Drawable.h"
+#include "hero/HeroComponentManager.h"
+#include "hero/model/HeroGearManager.h"
 
 using namespace Engine;
 
@@ -41,7 +44,14 @@ void HeroSwordSkill::SetUpSkillActions() {
 }
 
 void HeroSwordSkill::ShowFigure(bool isShown) {
-    componentManager->CharacterBody().EnableVisual(isShown);
+    // The figure is the costume put on at spawn; the skeleton goes on moving while it is not drawn.
+    const auto hero = Ref<IComponentManager>(componentManager).As<HeroComponentManager>();
+    const auto model = hero ? hero->HeroGearManager().ModelObject() : nullptr;
+    if (!model) {
+        componentManager->CharacterBody().EnableVisual(isShown);
+        return;
+    }
+    for (const auto& drawable : model->GetComponentsInChildren<Drawable>(true)) drawable->SetEnabled(isShown);
 }
 
 void HeroSwordSkill::EnterState() {

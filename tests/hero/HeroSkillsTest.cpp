@@ -1,0 +1,114 @@
+#include "combat/movement/CharacterMovement.h"
+#include "combat/stats/CharacterStatManager.h"
+#include "combat/unit/CharacterBody.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Drawable.h"
+#include "hero/HeroFixture.h"
+
+using namespace Engine;
+
+namespace HeroTest {
+namespace {
+
+class Skills : public HeroStage {
+protected:
+    /// A straw dummy on the floor, `x` units to the right of the hero's start.
+    CharacterStatManager& Dummy(float x) {
+        const auto dummy = Template::Load("Stage/Pieces/TrainingDummy").InstantiateAt({x, 0});
+        return static_cast<CharacterStatManager&>(dummy->GetComponent<CharacterComponenManager>()->StatManager());
+    }
+    static float Hp(const CharacterStatManager& stats) { return stats.CurrentStats().hp; }
+    void Tap(Key key) {
+        Down(key);
+        Step();
+        Up(key);
+        Step();
+    }
+};
+
+TEST_F(Skills, AComboHitLandsOnWhatStandsInItsReach) {
+    auto& hero = ReadyHero();
+    auto &near = Dummy(2), &far = Dummy(6);
+    RunFor(0.2f);
+    const float nearHp = Hp(near), farHp = Hp(far);
+    Tap(Key::K);
+    EXPECT_TRUE(RunUntil(hero, "Idle", 1));
+    EXPECT_LT(Hp(near), nearHp);
+    EXPECT_EQ(Hp(far), farHp);
+}
+
+TEST_F(Skills, TheSwordSkillIsCastFromTheGroundOnlyAndNothingHitsTheVanishedHero) {
+    auto& hero = ReadyHero();
+    Tap(Key::J);
+    RunFor(0.1f);
+    Tap(Key::I);
+    EXPECT_NE(State(hero), "SwordSkill") << "not from the air";
+    ASSERT_TRUE(RunUntil(hero, "Idle", 3));
+
+    auto& dummy = Dummy(2);
+    RunFor(0.2f);
+    const float hp = Hp(dummy);
+    Tap(Key::I);
+    ASSERT_EQ(State(hero), "SwordSkill");
+    EXPECT_FALSE(hero.CharacterBody().SoftBody()->IsEnabled());
+    const auto figure = hero.HeroGearManager().ModelObject()->GetComponent<Drawable>();
+    EXPECT_FALSE(figure->IsEnabled()) << "the hero has vanished into the slash";
+    EXPECT_TRUE(RunUntil(hero, "Idle", 2));
+    EXPECT_TRUE(figure->IsEnabled());
+    EXPECT_TRUE(hero.CharacterBody().SoftBody()->IsEnabled());
+    EXPECT_LT(Hp(dummy), hp);
+    Tap(Key::I);
+    EXPECT_EQ(State(hero), "Idle") << "the skill waits for its cooldown";
+}
+
+TEST_F(Skills, TheSpearsWhirlwindSpinsUnderAShieldAndTheHeroWalksOnAfter) {
+    auto& hero = ReadyHero();
+    hero.SwitchWeapon();
+    auto& dummy = Dummy(1.5f);
+    RunFor(0.2f);
+    const float hp = Hp(dummy);
+    Tap(Key::I);
+    ASSERT_EQ(State(hero), "SpearSkill");
+    EXPECT_TRUE(hero.StatManager().IsShieldEnabled());
+    RunFor(0.5f);
+    const float afterSome = Hp(dummy);
+    EXPECT_LT(afterSome, hp);
+    RunFor(0.5f);
+    EXPECT_LT(Hp(dummy), afterSome) << "it strikes again and again";
+    EXPECT_TRUE(RunUntil(hero, "Idle", 2));
+    EXPECT_FALSE(hero.StatManager().IsShieldEnabled());
+    EXPECT_EQ(static_cast<CharacterMovement&>(hero.CharacterMovement()).CurrentSpeed(),
+              hero.CharacterMovement().WalkSpeed());
+}
+
+TEST_F(Skills, TheClawVolleyJumpsFirstAndThrowsFromTheTop) {
+    auto& hero = ReadyHero(Loadout(1, {{WeaponType::Claw, 0, 0, 1}, {WeaponType::TSwords, 0, 0, 1}}));
+    Tap(Key::I);
+    EXPECT_EQ(State(hero), "Jump");
+    EXPECT_TRUE(RunUntil(hero, "ClawSkill", 1));
+    EXPECT_GT(Position(hero).y, 2.5f) << "at the top of the jump";
+    EXPECT_EQ(hero.Rigid2D().GravityScale(), 0) << "it hangs there while it throws";
+    EXPECT_TRUE(RunUntil(hero, "AirAttackFall", 2));
+    EXPECT_TRUE(RunUntil(hero, "Idle", 2));
+}
+
+TEST_F(Skills, TheTwinSwordsFlurryCutsFourTimesLightlyAndOnceHard) {
+    auto& hero = ReadyHero(Loadout(1, {{WeaponType::TSwords, 0, 0, 1}, {WeaponType::Claw, 0, 0, 1}}));
+    auto& dummy = Dummy(1.5f);
+    RunFor(0.2f);
+    const float hp = Hp(dummy);
+    Tap(Key::I);
+    ASSERT_EQ(State(hero), "TSwordsSkill");
+    EXPECT_TRUE(hero.StatManager().IsShieldEnabled());
+    RunFor(0.45f);
+    const float light = hp - Hp(dummy);
+    RunFor(0.3f);
+    const float heavy = hp - Hp(dummy) - light;
+    EXPECT_GT(light, 0);
+    EXPECT_GT(heavy, light / 4) << "the last cut outweighs a light one";
+    EXPECT_TRUE(RunUntil(hero, "Idle", 1));
+    EXPECT_FALSE(hero.StatManager().IsShieldEnabled());
+}
+
+}  // namespace
+}  // namespace HeroTest
