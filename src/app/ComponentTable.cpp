@@ -48,6 +48,13 @@
 #include "core/widgets/AssetSlotView.h"
 #include "core/widgets/Notification.h"
 #include "data/DataManager.h"
+#include "enemies/dev/SavedLoadout.h"
+#include "enemies/ground/SamuraiAttack.h"
+#include "enemies/ground/SamuraiStateMachine.h"
+#include "enemies/unit/EnemyAnimation.h"
+#include "enemies/unit/EnemyComponentManager.h"
+#include "enemies/unit/EnemyMovement.h"
+#include "enemies/unit/EnemySkillManager.h"
 #include "engine/animation/AfterImage.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/BoneLinks.h"
@@ -247,6 +254,18 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Combat::SkeletalEffectAnimationEventTrigger>("SkeletalEffectAnimationEventTrigger");
     types.Add<XLQ::Combat::SkeletalUIEffectAnimEventTrigger>("SkeletalUIEffectAnimEventTrigger");
     types.Add<XLQ::Combat::TouchInput>("TouchInput");
+
+    // Enemies: the enemy unit, the walkers' machine and their attacks
+    {
+        using namespace XLQ::Enemies;
+        types.Add<EnemyAnimation>("EnemyAnimation");
+        types.Add<EnemyComponentManager>("EnemyComponentManager");
+        types.Add<EnemyMovement>("EnemyMovement");
+        types.Add<EnemySkillManager>("EnemySkillManager");
+        types.Add<Dev::SavedLoadout>("SavedLoadout");
+        types.Add<SamuraiAttack>("SamuraiAttack");
+        types.Add<SamuraiStateMachine>("SamuraiStateMachine");
+    }
 
     // The hero: its unit, its states' machines, its model and gear
     {
