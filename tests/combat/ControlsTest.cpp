@@ -1,3 +1,4 @@
+#include "combat/input/HoldButton.h"
 #include "combat/input/InputManager.h"
 #include "combat/input/KeyboardInput.h"
 #include "combat/input/SimpleJoystick.h"
@@ -146,6 +147,26 @@ TEST_F(PlayerControls, TheOnScreenButtonsActWhileHeld) {
     Pointer(4, PointerPhase::Move, left);
     Pointer(4, PointerPhase::Up, left);
     EXPECT_EQ(Take(), (std::vector<std::string>{"right", "left", "stop"})) << "a thumb slides from arrow to arrow";
+}
+
+TEST_F(PlayerControls, TheArrowsShowTheSideHeldByThumbOrKey) {
+    const auto arrow = [&](std::string_view name) {
+        return hub->Owner().Find("View/" + std::string(name))->GetComponent<XLQ::Combat::HoldButton>();
+    };
+    Pointer(1, PointerPhase::Down, CentreOf("Right"));
+    Step(3);
+    EXPECT_TRUE(arrow("Right")->LooksPressed()) << "a key left alone does not put out the thumb's side";
+    Pointer(1, PointerPhase::Move, CentreOf("Left"));
+    EXPECT_TRUE(arrow("Left")->LooksPressed());
+    EXPECT_FALSE(arrow("Right")->LooksPressed());
+    Pointer(1, PointerPhase::Up, CentreOf("Left"));
+    EXPECT_FALSE(arrow("Left")->LooksPressed());
+
+    Keys({{Key::D, true}});
+    EXPECT_TRUE(arrow("Right")->LooksPressed());
+    EXPECT_FALSE(arrow("Attack")->LooksPressed());
+    Keys({{Key::D, false}});
+    EXPECT_FALSE(arrow("Right")->LooksPressed());
 }
 
 TEST_F(PlayerControls, HidingTheViewLetsGoOfAHeldButton) {

@@ -30,7 +30,7 @@ void HoldButton::OnDisabled() {
         finger = -1;
         onUp.Raise();
     }
-    shownPressed = false;
+    shownPressed = keyHeld = false;
     ShowFace();
 }
 
@@ -52,7 +52,11 @@ void HoldButton::OnPointerUp(const Engine::Pointer& pointer) {
 
 void HoldButton::OnFrame(float /*dt*/) {
     // The key only shows; the keyboard source acts on it.
-    if (shownKey && Engine::GetSystem<Engine::Input>().IsHeld(*shownKey) != shownPressed) ShowPressed(!shownPressed);
+    if (!shownKey) return;
+    const bool held = Engine::GetSystem<Engine::Input>().IsHeld(*shownKey);
+    if (held == keyHeld) return;
+    keyHeld = held;
+    ShowFace();
 }
 
 void HoldButton::ShowPressed(bool isPressed) {
@@ -72,7 +76,7 @@ void HoldButton::SetInteractable(bool value) {
 
 void HoldButton::ShowFace() {
     if (!face) return;
-    const bool down = pressed || shownPressed;
+    const bool down = LooksPressed();
     face->GetTransform().SetLocalScale(down ? faceScale * PRESSED_SCALE : faceScale);
     if (glow) glow->SetActive(down);
 }

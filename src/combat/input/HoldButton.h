@@ -21,6 +21,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     bool IsPressed() const { return pressed; }
+    /// Whether the face shows a press: of a finger, of its key, or asked for.
+    bool LooksPressed() const { return pressed || shownPressed || keyHeld; }
     /// Shows the press without a finger, as a held key does.
     void ShowPressed(bool isPressed);
     /// Off, presses do nothing; a held press is let go.
@@ -42,7 +44,7 @@ private:
     std::string key;
     std::optional<Engine::Key> shownKey;
     bool interactable = true;
-    bool pressed = false, shownPressed = false;
+    bool pressed = false, shownPressed = false, keyHeld = false;
     int finger = -1;  ///< The pointer that holds it.
 };
 
