@@ -23,6 +23,7 @@
 #include "engine/render/CameraFollow.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
 #include "hero/HeroComponentManager.h"
 #include "hero/model/HeroGearManager.h"
 #include "stage/GameplayManager.h"
@@ -238,6 +239,18 @@ void GameplayController::AssignUpdateObject(IUpdatable& obj, bool isAssign) {
 
 void GameplayController::EnableGameplayCanvas(bool isEnable) {
     if (gameplayCanvas) gameplayCanvas->SetActive(isEnable);
+}
+
+void GameplayController::PlaceOnHud(Engine::SceneObject& panel) const {
+    panel.SetParent(gameplayCanvas);
+    panel.SetAsLastSibling();
+    panel.GetTransform().SetLocalScale(Engine::Vec2(1));
+    if (const auto rect = panel.GetComponent<Engine::UiRect>()) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetMargin({});
+        rect->SetOwnSize({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
 }
 
 void GameplayController::UpdateBtnSwitchWeapon(const EquipedWeaponStruct& next) {

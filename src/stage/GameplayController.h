@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/stats/Damage.h"
+#include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Math.h"
@@ -129,6 +130,18 @@ public:
     /// The hero's gear tells which weapon a switch would take up next.
     void UpdateBtnSwitchWeapon(const EquipedWeaponStruct& next);
 
+    /// The folder of the stage's panels, below `content/templates/`.
+    static constexpr std::string_view PANEL_FOLDER = "UI/Panels/";
+
+    /// Makes the panel at `path` in `PANEL_FOLDER` and lays it over the whole HUD, above all that the HUD shows. Its
+    /// `T` is empty when the panel has none. The panel getters make each panel on first use and keep it.
+    template <class T>
+    Engine::Ref<T> LoadPanel(std::string_view path) {
+        const auto panel = Engine::Template::Load(std::string(PANEL_FOLDER).append(path)).Instantiate(Owner().Parent());
+        PlaceOnHud(*panel);
+        return panel->template GetComponent<T>();
+    }
+
     /// Game time runs at 0.3 and sounds at half pitch for `duration` seconds of real time.
     void DoSlowMotionEffect(float duration);
 
@@ -141,6 +154,7 @@ private:
     void OnDestroyed() override;
 
     GameplayModel& Model() const;
+    void PlaceOnHud(Engine::SceneObject& panel) const;
     TeamManager& TeamOf(Combat::IComponentManager& finder, bool isFindOpponent);
 
     /// Makes the hero of a loadout, on its team, with its gear on but not yet woken; empty when its template is

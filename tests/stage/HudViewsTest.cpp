@@ -1,6 +1,7 @@
 #include "StageFixture.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "stage/hud/BtnSwitchWeapon.h"
 #include "stage/hud/ControlButton.h"
@@ -106,6 +107,27 @@ children:
     button.ShowTextNoti("Another");
     EXPECT_TRUE(note.Owner().IsActiveSelf());
     EXPECT_EQ(note.Text(), "Another");
+}
+
+TEST_F(HudViews, APanelIsLaidOverTheWholeHudAboveAllElse) {
+    WriteContent("templates/UI/Panels/Quiet", R"(
+position: [30, -40]
+scale: 0.5
+UiRect: {anchor: Center, size: [200, 100]}
+UiImage: {color: "#1b1630"}
+DartsChargerView: {txtDartCount: Count, filledImage: .}
+children:
+  Count: {UiText: {text: "0"}}
+)");
+    StartStage();
+    const auto panel = Controller().LoadPanel<DartsChargerView>("Quiet");
+    ASSERT_TRUE(panel);
+    const auto& hud = *Controller().GameplayCanvas();
+    EXPECT_EQ(&panel->Owner(), &hud.Child(hud.ChildCount() - 1)) << "drawn last";
+    const auto& rect = *panel->GetComponent<UiRect>();
+    Step();
+    EXPECT_EQ(rect.Size(), hud.GetComponent<UiRect>()->Size()) << "it fills the HUD";
+    EXPECT_EQ(panel->GetTransform().LocalScale(), Vec2(1));
 }
 
 }  // namespace
