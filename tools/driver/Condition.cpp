@@ -40,6 +40,7 @@ constexpr Condition::Subject SUBJECTS[] = {
     {"button", Match::Part, Sight::Buttons},
     {"url", Match::Part, OpenedUrls},
     {"state", Match::Whole, HeroState},
+    {"foe", Match::Whole, Sight::FoeStates},
 };
 
 const Condition::Subject& TakeSubject(Words& words) {

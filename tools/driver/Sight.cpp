@@ -57,6 +57,12 @@ Json Units() {
 
 }  // namespace
 
+std::vector<std::string> FoeStates() {
+    std::vector<std::string> states;
+    for (const auto& unit : Units()) states.push_back(unit["state"].get<std::string>());
+    return states;
+}
+
 std::string Dump() {
     const Json dump = {
         {"time", std::round(Time::RealNow() * 1000) / 1000},
