@@ -40,12 +40,14 @@ Wall:
 )");
     }
 
-    /// A loadout of the given hero with the given weapons, the first in hand.
+    /// A loadout of the given hero with the given weapons, the first in hand, and the properties the arena gives a
+    /// loadout without any.
     static XLQ::HeroAttributeSet Loadout(int heroId, std::vector<EquipedWeaponStruct> weapons) {
         XLQ::HeroAttributeSet set;
         set.heroId = heroId;
         set.defaultWeaponType = weapons.front().weaponType;
         set.listEquipedWeapon = std::move(weapons);
+        GameplayConfig::ValidateHeroAttributeSet(set);
         return set;
     }
     static XLQ::HeroAttributeSet Veyko() {

@@ -91,3 +91,30 @@ TEST_F(Moves, ADashRunsLevelAndIsReadyAgainASecondAfterItBegan) {
 
 }  // namespace
 }  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+TEST_F(Moves, AWonStageSendsAStandingHeroOffItsWayAndHidesItThreeSecondsLater) {
+    const struct {
+        int direction;
+        const char* state;
+        float towardX;
+    } cases[] = {{1, "Move", 1}, {-1, "Move", -1}, {0, "Victory", 1}};
+    for (const auto& [direction, state, towardX] : cases) {
+        auto& hero = ReadyHero();
+        const float x = Position(hero).x;
+        XLQ::Gameplay::GameplayController::onGameOver.Raise(true, direction);
+        Step();
+        EXPECT_EQ(State(hero), state) << "direction " << direction;
+        RunFor(1);
+        EXPECT_GT((Position(hero).x - x) * towardX, 1) << "direction " << direction;
+        EXPECT_TRUE(hero.Owner().IsActive());
+        RunFor(2.1f);
+        EXPECT_FALSE(hero.Owner().IsActive()) << "direction " << direction;
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace HeroTest

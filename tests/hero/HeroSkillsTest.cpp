@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Drawable.h"
 #include "hero/HeroFixture.h"
+#include "hero/skills/HeroSkillManager.h"
 
 using namespace Engine;
 
@@ -14,7 +15,9 @@ class Skills : public HeroStage {
 protected:
     /// A straw dummy on the floor, `x` units to the right of the hero's start.
     CharacterStatManager& Dummy(float x) {
-        const auto dummy = Template::Load("Stage/Pieces/TrainingDummy").InstantiateAt({x, 0});
+        // Tough enough to take every blow of a test without falling.
+        const auto dummy = Spawn("extends: Stage/Pieces/TrainingDummy\nposition: [" + std::to_string(x) +
+                                 ", 0]\nCharacterStatManager: {originStats: {hp: 1e12, def: 2000}}");
         return static_cast<CharacterStatManager&>(dummy->GetComponent<CharacterComponenManager>()->StatManager());
     }
     static float Hp(const CharacterStatManager& stats) { return stats.CurrentStats().hp; }
@@ -108,6 +111,24 @@ TEST_F(Skills, TheTwinSwordsFlurryCutsFourTimesLightlyAndOnceHard) {
     EXPECT_GT(heavy, light / 4) << "the last cut outweighs a light one";
     EXPECT_TRUE(RunUntil(hero, "Idle", 1));
     EXPECT_FALSE(hero.StatManager().IsShieldEnabled());
+}
+
+}  // namespace
+}  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+TEST_F(Skills, TheComputersHeroTargetsThePlayersChasesAndStrikes) {
+    auto& player = ReadyHero();
+    auto& opponent = SpawnOpponent(Veyko(), {6, 0});
+    EXPECT_TRUE(opponent.AiOn());
+    EXPECT_FALSE(player.AiOn());
+    EXPECT_EQ(opponent.HeroSkillmanager().CurrentTarget(), Ref<IComponentManager>(player));
+    const float hp = Hp(static_cast<CharacterStatManager&>(player.StatManager()));
+    RunFor(4);
+    EXPECT_LT(Hp(static_cast<CharacterStatManager&>(player.StatManager())), hp);
+    EXPECT_LT(std::abs(Position(opponent).x - Position(player).x), 3.0f) << "it came to fight";
 }
 
 }  // namespace
