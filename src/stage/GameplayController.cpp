@@ -26,6 +26,7 @@
 #include "engine/ui/UiRect.h"
 #include "hero/HeroComponentManager.h"
 #include "hero/model/HeroGearManager.h"
+#include "online/AdsManager.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"
 #include "stage/IUpdatable.h"
@@ -214,6 +215,7 @@ void GameplayController::FollowWithCamera(Engine::Transform& target) {
 
 Engine::Routine GameplayController::StageClock() {
     co_await Engine::Seconds(2);
+    AdsManager::RequestInterstitialAd();
     if (GameplayManager::GameMode() != GameMode::Story) co_return;
     for (;;) {
         if (isStopWatchActive) Model().AddTimePass(1);
@@ -285,6 +287,7 @@ void GameplayController::OnDestroyed() {
     onImpactSegmentItem.Clear();
     hero = nullptr;
     GameUtilities::SetTimeScale(1);
+    AdsManager::DestroyInterstitialAd();
 }
 
 GameplayModel& GameplayController::Model() const {

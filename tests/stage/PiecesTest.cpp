@@ -123,4 +123,27 @@ CircleCollider: {radius: 0.4, trigger: true}
     EXPECT_EQ(model.RegistedMissionSoul(), 2);
 }
 
+TEST_F(Pieces, OnlyStagesThatSpawnTheirEnemiesMakeSpawnEffectsBeforehand) {
+    WriteContent("templates/Puff", "active: false");
+    WriteContent("templates/Glint", "active: false");
+    WriteContent("config/GameplayTemplates",
+                 "{groundSpawnEffectPoolItem: {poolItem: Puff, initAmount: 3}, airSpawnEffectPoolItem: Glint}");
+    const auto copies = [](std::string_view name) {
+        int found = 0;
+        for (const auto& root : Scenes::Roots()) found += root->Name() == name;
+        return found;
+    };
+    const struct {
+        GameMode mode;
+        int puffs, glints;
+    } cases[] = {{GameMode::Story, 0, 0}, {GameMode::Tower, 3, 1}, {GameMode::TestScene, 3, 1}};
+    for (const auto& [mode, puffs, glints] : cases) {
+        WriteContent("scenes/Tower", "{}");
+        WriteContent("scenes/Campaign/Chapter1/Level1", "{}");
+        StartStage(mode);
+        EXPECT_EQ(copies("Puff"), puffs) << NameOf(mode);
+        EXPECT_EQ(copies("Glint"), glints) << NameOf(mode);
+    }
+}
+
 }  // namespace
