@@ -98,6 +98,7 @@
 #include "hero/clip/HeroMeleeAttacks.h"
 #include "hero/clip/HeroStateMachine.h"
 #include "hero/dev/DevHeroStage.h"
+#include "hero/model/DashShadow.h"
 #include "hero/model/Hero1GearManager.h"
 #include "hero/model/HeroGearManager.h"
 #include "hero/model/HeroModelFxController.h"
@@ -270,6 +271,7 @@ Engine::ComponentTypes ComponentTable() {
     // The hero: its unit, its states' machines, its model and gear
     {
         using namespace XLQ::Combat;
+        types.Add<::DashShadow>("DashShadow");
         types.Add<Hero1GearManager>("Hero1GearManager");
         types.Add<Hero1StateMachine>("Hero1StateMachine");
         types.Add<HeroAnimator>("HeroAnimator");
