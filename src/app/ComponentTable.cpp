@@ -51,6 +51,7 @@
 #include "enemies/dev/SavedLoadout.h"
 #include "enemies/ground/SamuraiAttack.h"
 #include "enemies/ground/SamuraiStateMachine.h"
+#include "enemies/ranged/WolfJumpAttack.h"
 #include "enemies/unit/EnemyAnimation.h"
 #include "enemies/unit/EnemyComponentManager.h"
 #include "enemies/unit/EnemyMovement.h"
@@ -266,6 +267,7 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<Dev::SavedLoadout>("SavedLoadout");
         types.Add<SamuraiAttack>("SamuraiAttack");
         types.Add<SamuraiStateMachine>("SamuraiStateMachine");
+        types.Add<WolfJumpAttack>("WolfJumpAttack");
     }
 
     // The hero: its unit, its states' machines, its model and gear
