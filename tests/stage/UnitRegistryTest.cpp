@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiGroup.h"
 #include "hero/HeroComponentManager.h"
 #include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayModel.h"
@@ -314,6 +316,23 @@ TEST_F(StageStart, TheAiButtonShowsInThePlaygroundAndTheTowerOnly) {
         StartStage(mode);
         EXPECT_EQ(bool(Scenes::Find("Stage/Hud/SwitchAiMode")), shown) << NameOf(mode);
         EXPECT_TRUE(Scenes::Find("Stage/Hud/SwitchWeapon")) << "Veyko has two kinds of weapon";
+    }
+}
+
+TEST_F(StageStart, TheWeaponButtonFadesAndExplainsItselfUntilASecondWeaponIsWorn) {
+    for (const int weapons : {1, 2}) {
+        auto loadout = XLQ::Data::DataManager::Instance().GetPlayerHeroAttributeSet(0);
+        loadout.listEquipedWeapon.resize(1);
+        if (weapons == 2) loadout.listEquipedWeapon.push_back({WeaponType::Spear, 1, 1, 1});
+        Config().SetGameMode(GameMode::TestScene);
+        Config().SetPlayerHeroAttributeSet(loadout);
+        Scenes::Load("Gameplay");
+        RunFor(0.9f);
+        const auto button = Scenes::Find("Stage/Hud/SwitchWeapon");
+        ASSERT_TRUE(button) << weapons;
+        EXPECT_EQ(button->GetComponent<UiGroup>()->Alpha(), weapons == 2 ? 1.0f : 0.5f) << weapons;
+        button->GetComponent<Button>()->onClick.Raise();
+        EXPECT_EQ(bool(Scenes::Find("Stage/Hud/WeaponNote")), weapons == 1) << weapons;
     }
 }
 
