@@ -118,3 +118,19 @@ TEST_F(Moves, AWonStageSendsAStandingHeroOffItsWayAndHidesItThreeSecondsLater) {
 
 }  // namespace
 }  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+TEST_F(Moves, TenSecondsOfStandingBringTheFidgetAndAFlinchDoesNotRestartThem) {
+    auto& hero = ReadyHero();
+    RunFor(5);
+    hero.CharacterStateMachine().OnHit(1);
+    EXPECT_EQ(State(hero), "Idle");
+    RunFor(5.2f);
+    EXPECT_EQ(State(hero), "Relax");
+    EXPECT_TRUE(RunUntil(hero, "Idle", 4)) << "back to standing once the fidget has played";
+}
+
+}  // namespace
+}  // namespace HeroTest
