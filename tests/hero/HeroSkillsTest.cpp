@@ -1,5 +1,6 @@
 #include "combat/movement/CharacterMovement.h"
 #include "combat/stats/CharacterStatManager.h"
+#include "combat/stats/Damage.h"
 #include "combat/unit/CharacterBody.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Drawable.h"
@@ -129,6 +130,29 @@ TEST_F(Skills, TheComputersHeroTargetsThePlayersChasesAndStrikes) {
     RunFor(4);
     EXPECT_LT(Hp(static_cast<CharacterStatManager&>(player.StatManager())), hp);
     EXPECT_LT(std::abs(Position(opponent).x - Position(player).x), 3.0f) << "it came to fight";
+}
+
+}  // namespace
+}  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+TEST_F(Skills, AFallenHeroVanishesAndComesBackUntouchableUntilItsRevivalEnds) {
+    auto& hero = ReadyHero();
+    XLQ::Combat::Damage lethal;
+    lethal.value = XLQ::Combat::Damage::oneHit;
+    hero.StatManager().GetDamaged(lethal);
+    EXPECT_EQ(State(hero), "Die");
+    EXPECT_FALSE(hero.Owner().IsActive()) << "behind its death effect at once";
+
+    hero.Owner().SetActive(true);
+    hero.Revival();
+    EXPECT_EQ(State(hero), "Revival");
+    EXPECT_FALSE(hero.CharacterBody().SoftBody()->IsEnabled());
+    EXPECT_EQ(Hp(static_cast<CharacterStatManager&>(hero.StatManager())), hero.StatManager().OriginStats().hp);
+    EXPECT_TRUE(RunUntil(hero, "Idle", 3));
+    EXPECT_TRUE(hero.CharacterBody().SoftBody()->IsEnabled());
 }
 
 }  // namespace
