@@ -49,8 +49,12 @@
 #include "core/widgets/Notification.h"
 #include "data/DataManager.h"
 #include "enemies/dev/SavedLoadout.h"
+#include "enemies/flying/MosquitoAttack.h"
+#include "enemies/flying/MosquitoMovement.h"
+#include "enemies/flying/MosquitoStateMachine.h"
 #include "enemies/ground/SamuraiAttack.h"
 #include "enemies/ground/SamuraiStateMachine.h"
+#include "enemies/ranged/ShugokiRangeAttack.h"
 #include "enemies/ranged/WolfJumpAttack.h"
 #include "enemies/unit/EnemyAnimation.h"
 #include "enemies/unit/EnemyComponentManager.h"
@@ -257,16 +261,20 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Combat::SkeletalUIEffectAnimEventTrigger>("SkeletalUIEffectAnimEventTrigger");
     types.Add<XLQ::Combat::TouchInput>("TouchInput");
 
-    // Enemies: the enemy unit, the walkers' machine and their attacks
+    // Enemies: the enemy unit, the walkers' and flyers' machines and their attacks
     {
         using namespace XLQ::Enemies;
         types.Add<EnemyAnimation>("EnemyAnimation");
         types.Add<EnemyComponentManager>("EnemyComponentManager");
         types.Add<EnemyMovement>("EnemyMovement");
         types.Add<EnemySkillManager>("EnemySkillManager");
+        types.Add<MosquitoAttack>("MosquitoAttack");
+        types.Add<MosquitoMovement>("MosquitoMovement");
+        types.Add<MosquitoStateMachine>("MosquitoStateMachine");
         types.Add<Dev::SavedLoadout>("SavedLoadout");
         types.Add<SamuraiAttack>("SamuraiAttack");
         types.Add<SamuraiStateMachine>("SamuraiStateMachine");
+        types.Add<ShugokiRangeAttack>("ShugokiRangeAttack");
         types.Add<WolfJumpAttack>("WolfJumpAttack");
     }
 
