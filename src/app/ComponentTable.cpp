@@ -118,6 +118,18 @@
 #include "hero/skills/HeroSkillManager.h"
 #include "hero/skills/HeroSwordSkill.h"
 #include "hero/skills/HeroTSwordsSkill1.h"
+#include "menu/main/MainMenuController.h"
+#include "menu/main/MenuEntry.h"
+#include "menu/root/EnableMenuPanel.h"
+#include "menu/root/EntryController.h"
+#include "menu/root/EntryModelController.h"
+#include "menu/root/EntryTopBarController.h"
+#include "menu/story/BtnStoryChapter.h"
+#include "menu/story/BtnStoryMission.h"
+#include "menu/story/ButtonStarRewardMilestone.h"
+#include "menu/story/MissionInfoView.h"
+#include "menu/story/MissionSelectionController.h"
+#include "menu/story/StoryModeController.h"
 #include "online/AdsManager.h"
 #include "online/GameAnalytics.h"
 #include "online/dev/AdsShowcase.h"
@@ -354,6 +366,19 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::Level>("Level");
     types.Add<XLQ::Gameplay::StatusBar>("StatusBar");
     types.Add<XLQ::Gameplay::Trampolines>("Trampolines");
+
+    types.Add<XLQ::Entry::EnableMenuPanel>("EnableMenuPanel");
+    types.Add<XLQ::Entry::EntryController>("EntryController");
+    types.Add<XLQ::Entry::EntryModelController>("EntryModelController");
+    types.Add<XLQ::Entry::EntryTopBarController>("EntryTopBarController");
+    types.Add<XLQ::Entry::MainMenuController>("MainMenuController");
+    types.Add<XLQ::Entry::MenuEntry>("MenuEntry");
+    types.Add<XLQ::Entry::Story::BtnStoryChapter>("BtnStoryChapter");
+    types.Add<XLQ::Entry::Story::BtnStoryMission>("BtnStoryMission");
+    types.Add<XLQ::Entry::Story::ButtonStarRewardMilestone>("ButtonStarRewardMilestone");
+    types.Add<XLQ::Entry::Story::MissionInfoView>("MissionInfoView");
+    types.Add<XLQ::Entry::Story::MissionSelectionController>("MissionSelectionController");
+    types.Add<XLQ::Entry::Story::StoryModeController>("StoryModeController");
 
     return types;
 }

@@ -14,6 +14,7 @@ public:
 
     void UpdateNotiStatus(const UpdateDotNotifyEvent& = {});
     bool IsAvailableToNoti() const;
+    Engine::SceneObject& DotObject() const { return *notifyDot; }
 
 private:
     void OnEnabled() override;

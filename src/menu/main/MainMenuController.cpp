@@ -1,0 +1,274 @@
+#include "menu/main/MainMenuController.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameConfig.h"
+#include "core/config/GameplayConfig.h"
+#include "core/covers/ScreenCover.h"
+#include "core/events/EventDispatcher.h"
+#include "core/input/ApplicationHandler.h"
+#include "data/DataManager.h"
+#include "data/player/UserManager.h"
+#include "data/resources/AssetEvents.h"
+#include "data/story/StoryDataManager.h"
+#include "engine/content/Fields.h"
+#include "engine/ui/UiRect.h"
+#include "menu/main/MenuMemory.h"
+#include "menu/root/EntryController.h"
+#include "menu/root/EntryModelController.h"
+#include "menu/story/StoryModeController.h"
+
+using GameEvent::EventDispatcher;
+
+namespace XLQ::Entry {
+
+namespace {
+
+constexpr int GATE_CHAPTER = 1, GATE_STAGE = 4;
+constexpr int RATING_CHAPTER = 1, RATING_STAGE = 6, RATING_EVERY = 3;
+constexpr std::string_view MODEL_ANCHOR = "ModelAnchor";
+
+}  // namespace
+
+::ModePanel MainMenuController::ModePanel() {
+    return MenuMemory::Get().modePanel;
+}
+
+void MainMenuController::SetModePanel(::ModePanel value) {
+    MenuMemory::Get().modePanel = value;
+}
+
+std::string_view MainMenuController::PanelOf(::ModePanel mode) {
+    switch (mode) {
+        case ::ModePanel::Story:
+            return STORY_PANEL;
+        case ::ModePanel::Tower:
+            return TOWER_PANEL;
+        case ::ModePanel::Character:
+            return CHARACTER_PANEL;
+        case ::ModePanel::Inventory:
+            return INVENTORY_PANEL;
+        case ::ModePanel::ShopItem:
+            return SHOP_ITEM_PANEL;
+        case ::ModePanel::GearInventory:
+            return GEAR_PANEL;
+        case ::ModePanel::GearChest:
+            return CHEST_PANEL;
+        case ::ModePanel::PvP:
+            return PVP_PANEL;
+        case ::ModePanel::None:
+            break;
+    }
+    throw std::logic_error(fmt::format("Missing type {}", static_cast<int>(mode)));
+}
+
+bool MainMenuController::HasPanel(std::string_view name) {
+    return Engine::Template::Exists(fmt::format("{}{}", PANEL_FOLDER, name));
+}
+
+void MainMenuController::Describe(Engine::Fields& fields) {
+    fields.Action("SelectMode", this, &MainMenuController::SelectMode);
+    fields.Action("OpenCharacterPanel", this, &MainMenuController::OpenCharacterPanel);
+    fields.Action("OpenInventoryPanel", this, &MainMenuController::OpenInventoryPanel);
+    fields.Action("OpenGearInventoryPanel", this, &MainMenuController::OpenGearInventoryPanel);
+    fields.Action("OpenChestPanel", this, &MainMenuController::OpenChestPanel);
+    fields.Action("OpenShopItemPanel", this, &MainMenuController::OpenShopItemPanel);
+    fields.Action("OpenPvPPanel", this, &MainMenuController::OpenPvPPanel);
+    fields.Action("OpenDailyRewardPanel", this, &MainMenuController::OpenDailyRewardPanel);
+    fields.Action("OpenDailyQuestPanel", this, &MainMenuController::OpenDailyQuestPanel);
+    fields.Action("OpenVideoRewardPanel", this, &MainMenuController::OpenVideoRewardPanel);
+    fields.Action("OpenSettingPanel", this, &MainMenuController::OpenSettingPanel);
+}
+
+void MainMenuController::OnCreated() {
+    EventDispatcher::Instance().AddListener<AssetBuyClickedEvent>(this, &MainMenuController::OnAssetBuyClicked);
+}
+
+void MainMenuController::OnDestroyed() {
+    auto& events = EventDispatcher::Instance();
+    if (!events.Disposed()) events.RemoveListener<AssetBuyClickedEvent>(this, &MainMenuController::OnAssetBuyClicked);
+}
+
+void MainMenuController::OnEnabled() {
+    const auto root = EntryController::Instance();
+    if (!root) return;
+    auto& model = root->EntryModelCharacter();
+    model.SetAnchored(ModelAnchor());
+    model.ShowModelByHeroAttributeSet(Data::DataManager::Instance().GetPlayerHeroAttributeSet(-1));
+}
+
+Engine::SceneObject& MainMenuController::LoadPanel(std::string_view name) {
+    if (const auto found = panels.find(name); found != panels.end() && found->second) return *found->second;
+    const auto root = Owner().Parent();
+    const auto panel = Engine::Template::Load(fmt::format("{}{}", PANEL_FOLDER, name)).Instantiate(root);
+    // Above the main page and beneath the top bar.
+    panel->SetSiblingIndex(2);
+    panel->GetTransform().SetLocalScale(Engine::Vec2{1});
+    panels.insert_or_assign(std::string(name), panel);
+    return *panel;
+}
+
+Engine::SceneObject& MainMenuController::LoadPopupPanel(std::string_view name) {
+    const bool isNew = !panels.contains(name) || !panels.find(name)->second;
+    auto& panel = LoadPanel(name);
+    if (isNew) panel.SetAsLastSibling();
+    return panel;
+}
+
+Story::StoryModeController& MainMenuController::StoryModeController() {
+    return LoadPanel<Story::StoryModeController>(STORY_PANEL);
+}
+
+Engine::UiRect& MainMenuController::ModelAnchor() {
+    if (!modelAnchor) {
+        const auto anchor = Owner().Find(MODEL_ANCHOR);
+        if (anchor) modelAnchor = anchor->GetComponent<Engine::UiRect>();
+        if (!modelAnchor) throw std::logic_error("The main page needs a child ModelAnchor with a UiRect");
+    }
+    return *modelAnchor;
+}
+
+void MainMenuController::SelectMode(::ModePanel modeId) {
+    SetModePanel(modeId);
+    auto& config = *ConfigAssetRegistry::GameplayConfig();
+    switch (modeId) {
+        case ::ModePanel::None:
+            SetActive(true);
+            for (const auto name : {STORY_PANEL, TOWER_PANEL})
+                if (const auto found = panels.find(name); found != panels.end() && found->second)
+                    found->second->SetActive(false);
+            return;
+        case ::ModePanel::Story:
+            config.SetGameMode(::GameMode::Story);
+            PushModeClose(modeId);
+            StoryModeController().OpenCurrentPanel();
+            break;
+        case ::ModePanel::Tower:
+            config.SetGameMode(::GameMode::Tower);
+            [[fallthrough]];
+        case ::ModePanel::Character:
+        case ::ModePanel::Inventory:
+        case ::ModePanel::ShopItem:
+        case ::ModePanel::GearInventory:
+        case ::ModePanel::GearChest:
+        case ::ModePanel::PvP:
+            PushModeClose(modeId);
+            LoadPanel(PanelOf(modeId)).SetActive(true);
+            break;
+        default:
+            throw std::logic_error(fmt::format("{}", static_cast<int>(modeId)));
+    }
+    SetActive(false);
+}
+
+void MainMenuController::OpenSelectedMode() {
+    SelectMode(ModePanel());
+}
+
+void MainMenuController::DisableCurrentModePanel() {
+    if (ModePanel() == ::ModePanel::None) return SetActive(false);
+    LoadPanel(PanelOf(ModePanel())).SetActive(false);
+}
+
+void MainMenuController::SetActive(bool isActive) {
+    Owner().SetActive(isActive);
+}
+
+void MainMenuController::PushModeClose(::ModePanel mode) {
+    auto& panel = LoadPanel(PanelOf(mode));
+    ApplicationHandler::AddBackPressListenner([this, mode] { CloseMode(mode); }, panel);
+}
+
+void MainMenuController::CloseMode(::ModePanel mode) {
+    LoadPanel(PanelOf(mode)).SetActive(false);
+    SetActive(true);
+    SetModePanel(::ModePanel::None);
+}
+
+bool MainMenuController::IsFeatureUnlocked() {
+    return ConfigAssetRegistry::GameConfig()->IsEnableTestTool() ||
+           Data::DataManager::Instance().StoryDataManager().IsStagePassed(GATE_CHAPTER, GATE_STAGE);
+}
+
+bool MainMenuController::PassGate(std::string_view feature) {
+    if (IsFeatureUnlocked()) return true;
+    ScreenCover::ShowNotify("ADVENTURE NEEDED", fmt::format("Complete stage 4 of chapter one to unlock {}.", feature));
+    return false;
+}
+
+void MainMenuController::OpenCharacterPanel(int /*tag*/) {
+    if (!PassGate("this feature")) return;
+    SelectMode(::ModePanel::Character);
+}
+
+void MainMenuController::OpenInventoryPanel() {
+    if (PassGate("this feature")) SelectMode(::ModePanel::Inventory);
+}
+
+void MainMenuController::OpenGearInventoryPanel() {
+    if (PassGate("this feature")) SelectMode(::ModePanel::GearInventory);
+}
+
+void MainMenuController::OpenChestPanel() {
+    if (PassGate("this feature")) SelectMode(::ModePanel::GearChest);
+}
+
+void MainMenuController::OpenShopItemPanel() {
+    SelectMode(::ModePanel::ShopItem);
+}
+
+void MainMenuController::OpenPvPPanel() {
+    if (PassGate("this mode")) SelectMode(::ModePanel::PvP);
+}
+
+void MainMenuController::OpenPopup(std::string_view name) {
+    auto& popup = LoadPopupPanel(name);
+    popup.SetActive(true);
+    ApplicationHandler::AddBackPressListenner([this, name] { LoadPanel(name).SetActive(false); }, popup);
+}
+
+void MainMenuController::OpenDailyRewardPanel() {
+    OpenPopup(DAILY_LOGIN_PANEL);
+}
+
+void MainMenuController::OpenDailyQuestPanel() {
+    OpenPopup(DAILY_QUEST_PANEL);
+}
+
+void MainMenuController::OpenVideoRewardPanel() {
+    OpenPopup(VIDEO_REWARD_PANEL);
+}
+
+void MainMenuController::OpenSettingPanel() {
+    // The top bar's settings button is there before the settings are.
+    if (!HasPanel(SETTING_PANEL)) return ScreenCover::ShowToast("The settings are coming soon");
+    OpenPopup(SETTING_PANEL);
+}
+
+void MainMenuController::Reactive() {
+    // The counter goes up on every return, whatever the other two conditions say.
+    if (++MenuMemory::Get().returns % RATING_EVERY != 0) return;
+    auto& data = Data::DataManager::Instance();
+    if (data.UserManager().IsRated() || !data.StoryDataManager().IsStagePassed(RATING_CHAPTER, RATING_STAGE)) return;
+    if (HasPanel(RATE_PANEL)) LoadPopupPanel(RATE_PANEL).SetActive(true);
+}
+
+void MainMenuController::OnAssetBuyClicked(const AssetBuyClickedEvent& event) {
+    if (!HasPanel(CASH_SHOP_PANEL)) return ScreenCover::ShowToast("The shop is coming soon");
+    // The cash shop opens its tab itself once it is built; until then it is only shown.
+    (void)event;
+    auto& shop = LoadPanel(CASH_SHOP_PANEL);
+    shop.SetActive(true);
+    DisableCurrentModePanel();
+    ApplicationHandler::AddBackPressListenner(
+        [this] {
+            LoadPanel(CASH_SHOP_PANEL).SetActive(false);
+            OpenSelectedMode();
+        },
+        shop);
+}
+
+}  // namespace XLQ::Entry

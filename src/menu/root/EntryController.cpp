@@ -1,0 +1,168 @@
+#include "menu/root/EntryController.h"
+
+#include <stdexcept>
+
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameScenes.h"
+#include "core/config/GameplayConfig.h"
+#include "core/covers/ScreenCover.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/EventDispatcher.h"
+#include "core/input/ApplicationHandler.h"
+#include "core/sound/SoundManager.h"
+#include "data/DataManager.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Template.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scenes.h"
+#include "menu/main/MainMenuController.h"
+#include "menu/main/MenuMemory.h"
+#include "menu/root/EntryModelController.h"
+#include "menu/root/EntryTopBarController.h"
+#include "menu/story/StoryModeController.h"
+
+using GameEvent::EventDispatcher;
+
+namespace XLQ::Entry {
+
+Engine::Ref<EntryController> EntryController::Instance() {
+    return instance;
+}
+
+EntryController& EntryController::Create() {
+    const auto object = Engine::Template::Load(ROOT_TEMPLATE).Instantiate();
+    const auto root = object->GetComponent<EntryController>();
+    if (!root) throw std::logic_error(fmt::format("templates/{} has no EntryController", ROOT_TEMPLATE));
+    return *root;
+}
+
+void EntryController::Describe(Engine::Fields& fields) {
+    fields.Action("OnBackScreen", this, &EntryController::OnBackScreen);
+    fields.Action("OpenSettingPanel", this, &EntryController::OpenSettingPanel);
+}
+
+void EntryController::OnCreated() {
+    if (instance) throw std::logic_error("A second menu root was made while one lives");
+    instance = this;
+    Owner().KeepAcrossScenes();
+    auto& events = EventDispatcher::Instance();
+    events.AddListener<Events::SignOutEvent>(this, &EntryController::OnSignOut);
+    events.AddListener<Events::DataRestoredEvent>(this, &EntryController::OnDataRestored);
+}
+
+void EntryController::OnStarted() {
+    OpenPanel();
+}
+
+void EntryController::OnDestroyed() {
+    if (instance == this) instance = nullptr;
+    auto& events = EventDispatcher::Instance();
+    if (!events.Disposed()) {
+        events.RemoveListener<Events::SignOutEvent>(this, &EntryController::OnSignOut);
+        events.RemoveListener<Events::DataRestoredEvent>(this, &EntryController::OnDataRestored);
+    }
+    if (Engine::Runtime::Current().IsShuttingDown()) return;
+    // The next root starts afresh, on the main page and the chapter list: after a sign-out the records are new and
+    // the chapter that was open may be locked.
+    auto& memory = MenuMemory::Get();
+    memory.modePanel = ::ModePanel::None;
+    memory.storyPanel = Story::StoryPanel::Chapter;
+    auto& config = *ConfigAssetRegistry::GameplayConfig();
+    config.SetChapterId(1);
+    config.SetMissionId(1);
+}
+
+MainMenuController& EntryController::MainMenuController() {
+    if (!mainController) {
+        if (Owner().ChildCount() <= MAIN_MENU_INDEX) throw std::logic_error("The menu root has no main page");
+        mainController = Owner().Child(MAIN_MENU_INDEX).GetComponent<XLQ::Entry::MainMenuController>();
+        if (!mainController) throw std::logic_error("The menu root's second child is not the main page");
+    }
+    return *mainController;
+}
+
+EntryTopBarController& EntryController::EntryTopBar() {
+    if (!entryTopBar) {
+        const auto bar = Owner().Find(TOP_BAR);
+        if (bar) entryTopBar = bar->GetComponent<EntryTopBarController>();
+        if (!entryTopBar) throw std::logic_error("The menu root has no EntryTopBar");
+    }
+    return *entryTopBar;
+}
+
+EntryModelController& EntryController::EntryModelCharacter() {
+    if (!entryModelCharacter) {
+        const auto view = Engine::Template::Load(MODEL_TEMPLATE).Instantiate(Owner().Parent());
+        entryModelCharacter = view->GetComponent<EntryModelController>();
+        if (!entryModelCharacter) throw std::logic_error(fmt::format("templates/{} is no model view", MODEL_TEMPLATE));
+        entryModelCharacter->Init();
+        entryModelCharacter->SetActive(true);
+    }
+    return *entryModelCharacter;
+}
+
+void EntryController::Reactive() {
+    SetActive(true);
+    OpenPanel();
+    MainMenuController().Reactive();
+}
+
+void EntryController::OpenPanel() {
+    ApplicationHandler::AddBackPressListenner([this] { ShowQuitQuestion(); }, Owner());
+    MainMenuController().OpenSelectedMode();
+    EnableEntryTopBar(true);
+}
+
+void EntryController::ShowQuitQuestion() {
+    ScreenCover::ShowConfirm("QUIT GAME?", "Do you want to quit the game?", [] { Engine::Runtime::Current().Quit(); });
+}
+
+void EntryController::EnableEntryTopBar(bool isEnable) {
+    EntryTopBar().SetActive(isEnable);
+}
+
+void EntryController::OnBackScreen() {
+    ApplicationHandler::InvokeBack();
+}
+
+void EntryController::OpenSettingPanel() {
+    MainMenuController().OpenSettingPanel();
+}
+
+void EntryController::SetActive(bool isActive) {
+    Owner().SetActive(isActive);
+}
+
+void EntryController::SetUpPlayerHeroGameplayConfig() {
+    ConfigAssetRegistry::GameplayConfig()->SetPlayerHeroAttributeSet(
+        Data::DataManager::Instance().GetPlayerHeroAttributeSet(-1));
+}
+
+void EntryController::LoadGameplayFromConfig() {
+    ScreenCover::ShowLoading(
+        true, [] { Engine::Scenes::Load(GameScenes::GAMEPLAY); }, LOADING_TIME, false);
+    SoundManager::Instance().StopSceneMusic();
+    SetActive(false);
+    SoundManager::Instance().PlaySfxUI(SfxUI::Button_play);
+}
+
+void EntryController::OnFinishStoryMovie() {
+    MainMenuController().StoryModeController().OnFinishStoryVideo();
+}
+
+void EntryController::OnSignOut(const Events::SignOutEvent&) {
+    TearDown();
+}
+
+void EntryController::OnDataRestored(const Events::DataRestoredEvent&) {
+    TearDown();
+    Data::DataManager::Instance().SelfDestroy();
+}
+
+void EntryController::TearDown() {
+    instance = nullptr;
+    Owner().Destroy();
+    Engine::Scenes::Load(GameScenes::ENTRY_SCENE);
+}
+
+}  // namespace XLQ::Entry

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "data/stats/HeroAttributeSet.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class UiRect;
+class UiText;
+}  // namespace Engine
+
+namespace XLQ::Entry {
+
+/// The hero as the menus show them: the costume's figure of a loadout, with its name and combat power where the
+/// view has texts for them. Screens anchor the view under a rectangle of their own with `SetAnchored`.
+class EntryModelController final : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void Init() {}
+    /// Shows the figure of that loadout's hero in its costume.
+    void ShowModelByHeroAttributeSet(const HeroAttributeSet& set);
+    /// Makes the figure again from the costume catalogue. A costume without a figure shows none.
+    void InstanceModel();
+    /// Moves the view under `parent`, filling it.
+    void SetAnchored(Engine::UiRect& parent);
+    void ShowName(const std::string& name);
+    void ShowCombatPoint(int cp);
+    void SetActive(bool isActive);
+
+    /// The figure shown now; empty when there is none.
+    Engine::Ref<Engine::SceneObject> SkinInstance() const { return skinInstance; }
+    const HeroAttributeSet& HeroAttribute() const { return heroAttribute; }
+
+private:
+    void OnDisabled() override;
+
+    Engine::Ref<Engine::UiText> txtModelName, txtModelLevel;
+    Engine::Ref<Engine::UiRect> root;
+    Engine::Ref<Engine::UiRect> modelAnchor;
+    HeroAttributeSet heroAttribute;
+    Engine::Ref<Engine::SceneObject> skinInstance;
+};
+
+}  // namespace XLQ::Entry
