@@ -142,10 +142,21 @@
 #include "stage/hud/BtnSwitchWeapon.h"
 #include "stage/hud/ControlButton.h"
 #include "stage/hud/DartsChargerView.h"
+#include "stage/hud/GameplayDataView.h"
+#include "stage/hud/MoreTryView.h"
+#include "stage/hud/PauseView.h"
+#include "stage/hud/ScreenBloodView.h"
 #include "stage/hud/StatusBar.h"
+#include "stage/hud/ViewModules.h"
 #include "stage/level/Level.h"
+#include "stage/pieces/CheckPoint.h"
 #include "stage/pieces/ClimbBlock.h"
 #include "stage/pieces/Trampolines.h"
+#include "stage/results/AdventureVictoryView.h"
+#include "stage/results/LosePanel.h"
+#include "stage/results/PvpLoseView.h"
+#include "stage/results/PvpVictoryView.h"
+#include "stage/results/TowerVictoryView.h"
 
 namespace App {
 
@@ -354,16 +365,34 @@ Engine::ComponentTypes ComponentTable() {
     }
 
     // Stage
+    types.Add<XLQ::Gameplay::AdventureVictoryView>("AdventureVictoryView");
     types.Add<XLQ::Gameplay::BossHealthBar>("BossHealthBar");
     types.Add<XLQ::Gameplay::BtnSwitchAiMode>("BtnSwitchAiMode");
     types.Add<XLQ::Gameplay::BtnSwitchWeapon>("BtnSwitchWeapon");
+    types.Add<XLQ::Gameplay::CheckPoint>("CheckPoint");
     types.Add<XLQ::Gameplay::ClimbBlock>("ClimbBlock");
     types.Add<XLQ::Gameplay::ControlButton>("ControlButton");
     types.Add<XLQ::Gameplay::DartsChargerView>("DartsChargerView");
     types.Add<XLQ::Gameplay::GameplayController>("GameplayController");
+    types.Add<XLQ::Gameplay::GameplayDataView>("GameplayDataView");
     types.Add<XLQ::Gameplay::GameplayManager>("GameplayManager");
+    types.Add<XLQ::Gameplay::HealthBar>("HealthBar");
+    types.Add<XLQ::Gameplay::HealthView>("HealthView");
     types.Add<XLQ::Gameplay::ImpactableObjectCollider>("ImpactableObjectCollider");
+    types.Add<XLQ::Gameplay::KillView>("KillView");
     types.Add<XLQ::Gameplay::Level>("Level");
+    types.Add<XLQ::Gameplay::LifeView>("LifeView");
+    types.Add<XLQ::Gameplay::LootItemsView>("LootItemsView");
+    types.Add<XLQ::Gameplay::LosePanel>("LosePanel");
+    types.Add<XLQ::Gameplay::MoreTryView>("MoreTryView");
+    types.Add<XLQ::Gameplay::PauseView>("PauseView");
+    types.Add<XLQ::Gameplay::PvpLoseView>("PvpLoseView");
+    types.Add<XLQ::Gameplay::PvpVictoryView>("PvpVictoryView");
+    types.Add<XLQ::Gameplay::ScreenBloodView>("ScreenBloodView");
+    types.Add<XLQ::Gameplay::SoulView>("SoulView");
+    types.Add<XLQ::Gameplay::TimeView>("TimeView");
+    types.Add<XLQ::Gameplay::TokenView>("TokenView");
+    types.Add<XLQ::Gameplay::TowerVictoryView>("TowerVictoryView");
     types.Add<XLQ::Gameplay::StatusBar>("StatusBar");
     types.Add<XLQ::Gameplay::Trampolines>("Trampolines");
 

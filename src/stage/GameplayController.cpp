@@ -24,6 +24,8 @@
 #include "stage/hud/BtnSwitchAiMode.h"
 #include "stage/hud/BtnSwitchWeapon.h"
 #include "stage/hud/DartsChargerView.h"
+#include "stage/hud/GameplayDataView.h"
+#include "stage/hud/ScreenBloodView.h"
 #include "stage/pieces/SegmentItem.h"
 
 namespace XLQ::Gameplay {
@@ -36,6 +38,8 @@ constexpr float SLOW_MOTION_TIME_SCALE = 0.3f, SLOW_MOTION_PITCH = 0.5f;
 void GameplayController::Describe(Engine::Fields& fields) {
     fields("gameplayCanvas", gameplayCanvas)("dartsChargerView", dartsChargerView)("bossHealthBar", bossHealthBar)(
         "btnSwitchWeapon", btnSwitchWeapon)("btnSwitchAiMode", btnSwitchAiMode);
+    fields("dataView", dataView)("screenBloodView", screenBloodView);
+    fields.Action("PauseGame", this, &GameplayController::PauseGame);
 }
 
 void GameplayController::OnAwake() {
@@ -49,15 +53,17 @@ void GameplayController::OnAwake() {
 
     allyTeammanager = {};
     opponentTeamManager = {};
+    AwakeStageFlow();
 }
 
 void GameplayController::OnStart() {
-    playerTryLeft = Model().RegistedPlayerLife();
+    SetPlayerTryLeft(Model().RegistedPlayerLife());
 }
 
 void GameplayController::InitGame(Engine::Ref<Combat::InputManager> input) {
     inputManager = std::move(input);
     SpawnPlayerHero();
+    StartStageFlow();
     switch (GameplayManager::GameMode()) {
         case GameMode::Story:
         case GameMode::TestScene:
@@ -81,7 +87,10 @@ Engine::Routine GameplayController::StageClock() {
     AdsManager::RequestInterstitialAd();
     if (GameplayManager::GameMode() != GameMode::Story) co_return;
     for (;;) {
-        if (isStopWatchActive) Model().AddTimePass(1);
+        if (isStopWatchActive) {
+            Model().AddTimePass(1);
+            if (dataView) dataView->UpdateGameTimer(Model().TimePassInsec());
+        }
         co_await Engine::Seconds(1);
     }
 }
@@ -131,14 +140,12 @@ Engine::Routine GameplayController::SlowMotion(float duration) {
     GameUtilities::SetTimeScale(SLOW_MOTION_TIME_SCALE);
     SoundManager::Instance().SetPitch(SLOW_MOTION_PITCH);
     co_await Engine::RealSeconds(duration);
-    GameUtilities::SetTimeScale(1);
     SoundManager::Instance().SetPitch(1);
-}
-
-void GameplayController::OnGameOverHandler(bool isPlayerSuccess, int /*direction*/) {
-    onGameOver.Remove(this, &GameplayController::OnGameOverHandler);
-    timerCoroutine.Stop();
-    gameManager->OnGameover(isPlayerSuccess);
+    // A pause that began in the slow motion resumes at full speed, rather than keeping 0.3 for good.
+    if (isPaused)
+        currentTimeScale = 1;
+    else
+        GameUtilities::SetTimeScale(1);
 }
 
 void GameplayController::OnDestroyed() {
@@ -150,6 +157,7 @@ void GameplayController::OnDestroyed() {
     onImpactSegmentItem.Clear();
     hero = nullptr;
     GameUtilities::SetTimeScale(1);
+    SoundManager::Instance().SetPitch(1);
     AdsManager::DestroyInterstitialAd();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/scene/Math.h"
 #include "engine/time/Routine.h"
 #include "stage/TeamManager.h"
+#include "stage/hud/MoreTryView.h"
 
 namespace Engine {
 class Transform;
@@ -32,6 +34,10 @@ namespace XLQ::Segment {
 class SegmentItem;
 }
 
+namespace XLQ::Data {
+class AssetStruct;
+}
+
 struct EquipedWeaponStruct;
 
 namespace XLQ::Gameplay {
@@ -39,10 +45,18 @@ namespace XLQ::Gameplay {
 class BossHealthBar;
 class BtnSwitchAiMode;
 class BtnSwitchWeapon;
+class CheckPoint;
 class DartsChargerView;
+class GameplayDataView;
 class GameplayManager;
 class GameplayModel;
+class ILoseView;
 class IUpdatable;
+class IVictoryView;
+class LosePanel;
+class PauseView;
+class ScreenBloodView;
+class VictoryPanel;
 
 /// The controller of one stage, on the stage root beside `GameplayManager`, which wakes and ticks it. It starts the
 /// level's play once the level has settled, ticks whatever joined its per-frame list, keeps both sides' units for
@@ -150,6 +164,57 @@ public:
     int PlayerTryLeft() const { return playerTryLeft; }
     bool IsStopWatchActive() const { return isStopWatchActive; }
 
+    // Checkpoints, pause and the ways out of a stage.
+    /// Each checkpoint of the level registers as it is made; the first of an index wins.
+    static void RegistCheckPoint(CheckPoint& checkPoint);
+    /// Makes a registered checkpoint the current one; the last one of the level, other than 0, wins the stage.
+    static void SetCheckPoint(int index, int direction);
+    static int CheckPointIndex() { return checkPointIndex; }
+    /// The current checkpoint, where the hero enters and comes back; the origin without one.
+    static Engine::Vec2 GetCheckPointPosition();
+    static int CheckPointCount() { return static_cast<int>(registedCheckPoint.size()); }
+    bool IsCheckPointVideoAvailable(int index) const;
+    /// A watched heal video at a checkpoint: full health, and a drop of loot there.
+    void OnFinishRegenVideo();
+    /// The back key and the pause button. Once the stage is decided there is nothing to pause.
+    void PauseGame();
+    void KeepPlay();
+    bool IsPaused() const { return isPaused; }
+    /// The stage again, with the same parameters.
+    void Retry();
+    /// The chapter's next stage, or the menu when it is not open.
+    void NextMission();
+    /// The chapter's stage before, or the menu.
+    void LastMission();
+    /// To the menu: to its main page when `isBackToMainMenu`, else to the panel that was open.
+    void BackToMenu(bool isBackToMainMenu);
+
+    // Lives, revival and the end of the stage.
+    /// The player's hero ran out of health.
+    void OnHeroDie();
+    bool IsAvailableToRevival() const;
+    /// With lives left, the hero comes back at the current checkpoint for one of them; without, the offer opens.
+    void RevivalAtCheckPoint();
+    void ResponeOnMoreTryHandler(RevivalResponse response);
+    /// A bought or watched revival restores all the mode's lives, and uses one of them 0.3 s later.
+    void OnRevivalSuccess();
+    /// Every write shows the lives on the HUD.
+    void SetPlayerTryLeft(int value);
+    /// From the first game over on: no more revivals, deaths or pauses.
+    bool IsGameOver() const { return isGameOver; }
+    /// Grants loot to the player and saves once. A gear stack of n is n pieces, each rolled on its own.
+    static void GrantLoot(const std::vector<Data::AssetStruct>& loot);
+    void SaveLootItemToData();
+    /// A tower floor's reward, on its first clear only.
+    void ClaimTowerReward(int floorId);
+
+    Engine::Ref<GameplayDataView> DataView() const { return dataView; }
+    Engine::Ref<Gameplay::PauseView> PauseView();
+    Engine::Ref<Gameplay::MoreTryView> MoreTryView();
+    /// The result panels of the mode, made on first use.
+    Engine::Ref<VictoryPanel> VictoryView();
+    Engine::Ref<LosePanel> LoseView();
+
 private:
     void OnDestroyed() override;
 
@@ -163,13 +228,8 @@ private:
     void SpawnPlayerHero();
     /// The arena's other hero, driven by the computer through a command hub of its own that nothing feeds.
     void SpawnOpponentPlayerHero();
-    /// Where heroes enter and come back: the current checkpoint, or the level's start while there is none.
-    Engine::Vec2 GetCheckPointPosition() const;
     void InitBtnSwitchWeapon();
     void CalculateGameTrapDamage();
-    /// The player's hero ran out of health.
-    void OnHeroDie();
-    void OnHeroBeHit(int priority);
     /// The camera follows `target` from `OFFSET_FOLLOW`, jumping to it at once.
     void FollowWithCamera(Engine::Transform& target);
     /// Counts the stage's time on the HUD, as its mode has it.
@@ -177,6 +237,14 @@ private:
     Engine::Routine SlowMotion(float duration);
 
     void OnGameOverHandler(bool isPlayerSuccess, int direction);
+    /// Wakes and starts what this file's neighbours for checkpoints, revival and results keep.
+    void AwakeStageFlow();
+    void StartStageFlow();
+    void OnHeroBeHit(int priority);
+    void RevivePlayer();
+    /// The loading cover over the screen, then the stage scene again with what `GameplayConfig` holds now.
+    void ReloadStage(bool withCover);
+    Engine::Routine DoShowGameOverView(bool isPlayerSuccess);
     void OnRegisterSegmentItem(Segment::SegmentItem& item);
     void OnSegmentItemCollected(Segment::SegmentItem& item);
 
@@ -188,6 +256,15 @@ private:
     Engine::Ref<BossHealthBar> bossHealthBar;
     Engine::Ref<BtnSwitchWeapon> btnSwitchWeapon;
     Engine::Ref<BtnSwitchAiMode> btnSwitchAiMode;
+    Engine::Ref<GameplayDataView> dataView;
+    Engine::Ref<ScreenBloodView> screenBloodView;
+    Engine::Ref<Gameplay::PauseView> pauseView;
+    Engine::Ref<Gameplay::MoreTryView> moreTryView;
+    Engine::Ref<VictoryPanel> iVictoryView;
+    Engine::Ref<LosePanel> iLoseView;
+
+    static inline int checkPointIndex = 0;
+    static inline std::map<int, Engine::Ref<CheckPoint>> registedCheckPoint;
 
     TeamManager allyTeammanager, opponentTeamManager;
     /// The units told whenever a unit becomes a target or stops being one, once per registration.
@@ -198,6 +275,8 @@ private:
     Engine::RoutineHandle timerCoroutine;
     bool isStopWatchActive = true;
     bool isPlaying = false;
+    bool isPaused = false;
+    bool isGameOver = false;
     std::vector<Engine::Ref<IUpdatable>> listUpdatableObjects;
 };
 

@@ -83,11 +83,6 @@ void GameplayController::SpawnOpponentPlayerHero() {
     opponent->Intro();
 }
 
-Engine::Vec2 GameplayController::GetCheckPointPosition() const {
-    // Checkpoints put the hero back where it last touched one; the level's start stands on the origin.
-    return {0, 0};
-}
-
 void GameplayController::InitBtnSwitchWeapon() {
     const auto& loadout = *hero->AttributeSet();
     const auto* heroConfig = ConfigAssetRegistry::GetHeroConfig(loadout.heroId);
@@ -136,16 +131,6 @@ void GameplayController::CalculateGameTrapDamage() {
         default:
             throw std::out_of_range("Trap damage is not known for this mode");
     }
-}
-
-void GameplayController::OnHeroDie() {
-    // Lives, the revival offer and the lost stage follow here; so far the clock stops and the death is counted.
-    isStopWatchActive = false;
-    Model().AddDie();
-}
-
-void GameplayController::OnHeroBeHit(int /*priority*/) {
-    // The HUD flashes the screen's edge with blood here once it has that view.
 }
 
 void GameplayController::FollowWithCamera(Engine::Transform& target) {

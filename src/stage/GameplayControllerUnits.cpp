@@ -9,6 +9,7 @@
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"
+#include "stage/hud/GameplayDataView.h"
 #include "stage/pieces/SegmentItem.h"
 
 namespace XLQ::Gameplay {
@@ -35,7 +36,10 @@ void GameplayController::ReportUnitDie(Combat::IComponentManager& unit) {
     if (unit.CharacterType() == Combat::CharacterType::Hero && GameplayManager::GameMode() == GameMode::PVP)
         onGameOver.Raise(!unit.IsAlly(), 0);
     BroadCastUnitTargetable(unit);
-    if (!unit.IsAlly()) Model().SetKills(Model().Kills() + 1);
+    if (!unit.IsAlly()) {
+        Model().SetKills(Model().Kills() + 1);
+        if (dataView) dataView->UpdateKillsView(Model().Kills(), Model().TargetKills());
+    }
     onUnitDead.Raise(dead);
 }
 
@@ -68,6 +72,7 @@ bool GameplayController::IsNearByPlayer(Engine::Vec2 position) {
 
 void GameplayController::RevertKills(int revertCount) {
     Model().SetKills(Model().Kills() - revertCount);
+    if (dataView) dataView->UpdateKillsView(Model().Kills(), Model().TargetKills());
 }
 
 void GameplayController::ClearTower() {
@@ -103,12 +108,15 @@ void GameplayController::OnSegmentItemCollected(Segment::SegmentItem& item) {
             break;
         case MissionSoul:
             Model().AddCollectedSoul(item.Value());
+            if (dataView) dataView->UpdateMissionSoulView(Model().CollectedSoul(), Model().TargetSoul());
             break;
         case MissionToken:
             Model().AddCollectedToken(item.Value());
+            if (dataView) dataView->UpdateMissionTokenView(Model().CollectedToken(), Model().TargetToken());
             break;
         case LootItem:
-            if (const auto loot = item.GetLootItem()) Model().AddLootedItem(*loot);
+            if (const auto loot = item.GetLootItem(); loot && Model().AddLootedItem(*loot) && dataView)
+                dataView->UpdateLootItemsView(Model().LootItems());
             break;
         default:
             throw std::out_of_range("Unknown kind of level piece");

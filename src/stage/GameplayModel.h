@@ -22,6 +22,8 @@ public:
     void AddTimePass(int seconds) { timePassInsec += seconds; }
     int TargetLifeUse() const { return targetLifeUse; }
     int LifeUsed() const { return lifeUsed; }
+    /// Each revival at a checkpoint uses a life, bought and watched ones too.
+    void AddLifeUsed() { ++lifeUsed; }
     int TargetSoul() const { return targetSoul; }
     int CollectedSoul() const { return collectedSoul; }
     void AddCollectedSoul(int amount) { collectedSoul += amount; }
@@ -32,7 +34,8 @@ public:
     int Kills() const { return kills; }
     void SetKills(int value) { kills = value; }
 
-    /// One stack for each kind and id, in the order first picked up.
+    /// One stack for each kind and id, in the order first picked up. A gear stack of n stands for n pieces, each
+    /// rolled on its own when granted.
     const std::vector<Data::AssetStruct>& LootItems() const { return lootItems; }
     /// Adds to the stack of the same kind and id, or starts one; false when there was nothing to add.
     bool AddLootedItem(const Data::AssetStruct& looted);
@@ -51,6 +54,13 @@ public:
     int DieCount() const { return dieCount; }
     void AddDie() { ++dieCount; }
 
+    int VideoRevivelUsed() const { return videoRevivelUsed; }
+    int PurchaseRevivalUsed() const { return purchaseRevivalUsed; }
+    void AddVideoRevival() { ++videoRevivelUsed; }
+    void AddPurchaseRevival() { ++purchaseRevivalUsed; }
+    /// Revivals taken in this stage, by video and bought.
+    int RevivalCount() const { return videoRevivelUsed + purchaseRevivalUsed; }
+
 private:
     int targetTimeInSec = 0;
     int timePassInsec = 0;
@@ -63,6 +73,7 @@ private:
     int registedPlayerLife = 0;
     int playerAvailableLife = 0;
     int registedMissionSoul = 0, registedMissionToken = 0;
+    int videoRevivelUsed = 0, purchaseRevivalUsed = 0;
     int dieCount = 0;
     std::vector<Story::MissionTarget> missionTargets;
 };

@@ -1,0 +1,182 @@
+// The controller's end of a stage: what is decided and saved per mode, and the result panel that follows.
+
+#include <fmt/format.h>
+
+#include "combat/input/InputManager.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameplayConfig.h"
+#include "core/covers/ScreenCover.h"
+#include "core/sound/SoundManager.h"
+#include "core/util/GameUtilities.h"
+#include "data/DataManager.h"
+#include "data/quests/QuestId.h"
+#include "data/resources/PlayerResourceManager.h"
+#include "data/story/StoryDataManager.h"
+#include "data/tower/TowerDataManager.h"
+#include "data/tower/TowerRewardConfig.h"
+#include "engine/content/Template.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
+#include "online/AdsManager.h"
+#include "online/GameAnalytics.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
+#include "stage/GameplayModel.h"
+#include "stage/hud/GameplayDataView.h"
+#include "stage/hud/PauseView.h"
+#include "stage/pieces/CheckPoint.h"
+#include "stage/results/LosePanel.h"
+#include "stage/results/VictoryPanel.h"
+
+namespace XLQ::Gameplay {
+namespace {
+
+/// Interstitials start once the player has passed this stage.
+constexpr int INTERSTITIAL_CHAPTER = 1, INTERSTITIAL_STAGE = 5;
+
+Data::DataManager& Data() {
+    return Data::DataManager::Instance();
+}
+
+}  // namespace
+
+void GameplayController::OnGameOverHandler(bool isPlayerSuccess, int /*direction*/) {
+    onGameOver.Remove(this, &GameplayController::OnGameOverHandler);
+    // Whatever was under way for the hero is over: a revival due, the offer, a pause.
+    isGameOver = true;
+    CancelCalls(revivalAtCheckPoint);
+    if (moreTryView) moreTryView->EnableView(false);
+    if (isPaused) KeepPlay();
+
+    const auto mode = GameplayManager::GameMode();
+    const auto& config = *ConfigAssetRegistry::GameplayConfig();
+    if (mode == GameMode::Story && isPlayerSuccess &&
+        !Data().StoryDataManager().IsStagePassed(config.ChapterId(), config.MissionId()))
+        GameAnalytics::LogFirstClearStory(config.ChapterId(), config.MissionId());
+
+    StartRoutine(DoShowGameOverView(isPlayerSuccess));
+
+    switch (mode) {
+        case GameMode::Tower:
+            if (!isPlayerSuccess) break;
+            ClaimTowerReward(config.TowerLevel());
+            Data().TowerDataManager().AchieveTowerLevel(config.TowerLevel());
+            timerCoroutine.Stop();
+            Data().GainQuestProcess(Data::Quest::QuestId::ClearTower, 1);
+            SaveLootItemToData();
+            break;
+        case GameMode::Story:
+            timerCoroutine.Stop();
+            if (!isPlayerSuccess) break;
+            // The camera stays on the shrine that ended the stage while the hero walks off.
+            if (!registedCheckPoint.empty() && registedCheckPoint.rbegin()->second) {
+                if (const auto follow = Engine::Scenes::FindComponent<Engine::CameraFollow>()) {
+                    follow->RemoveAllTargets();
+                    follow->AddTarget(registedCheckPoint.rbegin()->second->GetTransform(), OFFSET_FOLLOW);
+                    follow->Snap();
+                }
+            }
+            Data().GainQuestProcess(Data::Quest::QuestId::ClearStory, 1);
+            Data().StoryDataManager().RecordStagePoint(config.ChapterId(), config.MissionId(),
+                                                       Model().SummaryMissionResult());
+            SaveLootItemToData();
+            break;
+        default:
+            timerCoroutine.Stop();
+            break;
+    }
+    gameManager->OnGameover(isPlayerSuccess);
+}
+
+void GameplayController::GrantLoot(const std::vector<Data::AssetStruct>& loot) {
+    auto& resources = Data().PlayerResourceManager();
+    for (const auto& stack : loot) {
+        if (stack.AssetType() == AssetType::Gear) {
+            // Gear is rolled one piece at a time, so a stack of two drops grants two pieces.
+            for (int i = 0; i < stack.Value(); ++i) resources.GainAsset(stack.WithValue(1), false, false);
+        } else {
+            resources.GainAsset(stack, false, false);
+        }
+    }
+    resources.SaveData();
+}
+
+void GameplayController::SaveLootItemToData() {
+    GrantLoot(Model().LootItems());
+}
+
+void GameplayController::ClaimTowerReward(int floorId) {
+    if (Data().TowerDataManager().FirstClearHighestLevel() >= floorId) {
+        if (const auto panel = VictoryView()) panel->ShowReward(nullptr);
+        return;
+    }
+    const auto rewards = Entry::Tower::TowerRewardConfig::GetClearReward(floorId);
+    Data().PlayerResourceManager().GainAssets(rewards, false, true);
+    if (const auto panel = VictoryView()) panel->ShowReward(&rewards);
+}
+
+Engine::Routine GameplayController::DoShowGameOverView(bool isPlayerSuccess) {
+    co_await Engine::Seconds(static_cast<float>(DELAY_SHOW_GAMEOVER(isPlayerSuccess)));
+    const auto mode = GameplayManager::GameMode();
+    if (AdsManager::IsInterstitialAdAvailable() &&
+        Data().StoryDataManager().IsStagePassed(INTERSTITIAL_CHAPTER, INTERSTITIAL_STAGE) &&
+        mode != GameMode::TryWeapon) {
+        AdsManager::ShowInterstitialIfAvailable();
+        co_await Engine::Seconds(1);
+    }
+    if (pauseView) pauseView->EnableView(false);
+    if (dataView) dataView->EnableView(false);
+    if (inputManager) inputManager->EnableView(false);
+    SoundManager::Instance().StopSceneMusic();
+
+    if (mode == GameMode::TryWeapon) {
+        if (const auto cover = ScreenCover::Instance()) cover->SetLoadingTextureType(LoadingContentType::Tower);
+        ScreenCover::ShowLoading(
+            true, [this] { BackToMenu(true); }, 1, true);
+        co_return;
+    }
+    if (isPlayerSuccess) {
+        if (const auto panel = VictoryView()) {
+            panel->SetActive(true);
+            panel->SummaryMission(Model());
+        }
+    } else {
+        if (const auto panel = LoseView()) panel->SetActive(true);
+        SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Lose);
+    }
+    // The arena's points and rank are shown and sent here once the arena client can tell them.
+}
+
+Engine::Ref<PauseView> GameplayController::PauseView() {
+    if (!pauseView) pauseView = LoadPanel<Gameplay::PauseView>("PauseView");
+    return pauseView;
+}
+
+Engine::Ref<MoreTryView> GameplayController::MoreTryView() {
+    if (!moreTryView) moreTryView = LoadPanel<Gameplay::MoreTryView>("MoreTryView");
+    return moreTryView;
+}
+
+Engine::Ref<VictoryPanel> GameplayController::VictoryView() {
+    if (!iVictoryView) {
+        const auto mode = GameplayManager::GameMode();
+        iVictoryView = LoadPanel<VictoryPanel>(mode == GameMode::Story ? "AdventureVictoryView"
+                                               : mode == GameMode::PVP ? "PvpVictoryView"
+                                                                       : "TowerVictoryView");
+    }
+    return iVictoryView;
+}
+
+Engine::Ref<LosePanel> GameplayController::LoseView() {
+    if (!iLoseView) {
+        const auto mode = GameplayManager::GameMode();
+        iLoseView = LoadPanel<LosePanel>(mode == GameMode::Story ? "AdventureLoseView"
+                                         : mode == GameMode::PVP ? "PvpLoseView"
+                                                                 : "TowerLoseView");
+    }
+    return iLoseView;
+}
+
+}  // namespace XLQ::Gameplay
