@@ -8,6 +8,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/GameplayConfig.h"
 #include "core/covers/ScreenCover.h"
+#include "core/entry/SessionStatistic.h"
 #include "core/events/EventDispatcher.h"
 #include "core/input/ApplicationHandler.h"
 #include "data/DataManager.h"
@@ -28,7 +29,7 @@ namespace XLQ::Entry {
 namespace {
 
 constexpr int GATE_CHAPTER = 1, GATE_STAGE = 4;
-constexpr int RATING_CHAPTER = 1, RATING_STAGE = 6, RATING_EVERY = 3;
+constexpr int RATING_CHAPTER = 1, RATING_STAGE = 6;
 constexpr std::string_view MODEL_ANCHOR = "ModelAnchor";
 
 }  // namespace
@@ -250,7 +251,7 @@ void MainMenuController::OpenSettingPanel() {
 
 void MainMenuController::Reactive() {
     // The counter goes up on every return, whatever the other two conditions say.
-    if (++MenuMemory::Get().returns % RATING_EVERY != 0) return;
+    if (!SessionStatistic::CheckOnReactiveMainMenu()) return;
     auto& data = Data::DataManager::Instance();
     if (data.UserManager().IsRated() || !data.StoryDataManager().IsStagePassed(RATING_CHAPTER, RATING_STAGE)) return;
     if (HasPanel(RATE_PANEL)) LoadPopupPanel(RATE_PANEL).SetActive(true);

@@ -6,14 +6,13 @@
 
 namespace XLQ::Entry {
 
-/// What the menu remembers for the rest of the run, through every scene load and every new menu root: the panel and
-/// the story page to open again, and how often the menu has come back. Nothing of it is saved.
+/// What the menu remembers through scene loads, for as long as a menu root lives: the panel and the story page to open
+/// again. Nothing of it is saved.
 struct MenuMemory final : Engine::System {
     static MenuMemory& Get() { return Engine::GetSystem<MenuMemory>(); }
 
     ::ModePanel modePanel = ::ModePanel::None;
     Story::StoryPanel storyPanel = Story::StoryPanel::Chapter;
-    int returns = 0;  ///< Every reactivation of the menu root.
 };
 
 }  // namespace XLQ::Entry

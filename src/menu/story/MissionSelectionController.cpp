@@ -13,6 +13,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "menu/story/ButtonStarRewardMilestone.h"
 
 namespace XLQ::Entry::Story {
@@ -31,7 +32,7 @@ int ChapterId() {
 void MissionSelectionController::Describe(Engine::Fields& fields) {
     fields.Required("imageChapter", imageChapter)
         .Required("listButtonStarRewardMilestones", listButtonStarRewardMilestones)
-        .Required("processBar", processBar)("processBarWidth", processBarWidth);
+        .Required("processBar", processBar)("processBarWidth", processBarWidth)("txtChapterPoint", txtChapterPoint);
 }
 
 void MissionSelectionController::OnCreated() {
@@ -88,6 +89,11 @@ float MissionSelectionController::ProcessBarWidth() const {
 
 void MissionSelectionController::PresentProcessBar() {
     processBar->SetOwnSize({ProcessBarWidth(), processBar->OwnSize().y});
+    if (txtChapterPoint) {
+        const int points = Data::DataManager::Instance().StoryDataManager().GetChapterPoint(ChapterId());
+        txtChapterPoint->SetText(
+            fmt::format("{}/{}", points, GameConfig::STAGE_PER_CHAPTER * GameConfig::MAX_STAR_PER_STAGE));
+    }
     // An empty bar would still show its rounded ends.
     processBar->Owner().SetActive(ProcessBarWidth() > 0);
 }

@@ -8,6 +8,7 @@
 namespace Engine {
 class UiImage;
 class UiRect;
+class UiText;
 }  // namespace Engine
 
 namespace XLQ::Entry::Story {
@@ -41,6 +42,7 @@ private:
     Engine::Ref<Engine::UiImage> imageChapter;
     std::vector<Engine::Ref<ButtonStarRewardMilestone>> listButtonStarRewardMilestones;
     Engine::Ref<Engine::UiRect> processBar;
+    Engine::Ref<Engine::UiText> txtChapterPoint;  ///< The chapter's stars in words; may be left out.
     float processBarWidth = 950;
     Engine::Tween backgroundTween;
 };
