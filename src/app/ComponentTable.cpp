@@ -55,6 +55,8 @@
 #include "enemies/ground/SamuraiAttack.h"
 #include "enemies/ground/SamuraiStateMachine.h"
 #include "enemies/ranged/ShugokiRangeAttack.h"
+#include "enemies/ranged/SkullSpear.h"
+#include "enemies/ranged/SkullSpearAttack.h"
 #include "enemies/ranged/WolfJumpAttack.h"
 #include "enemies/unit/EnemyAnimation.h"
 #include "enemies/unit/EnemyComponentManager.h"
@@ -298,6 +300,8 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<SamuraiAttack>("SamuraiAttack");
         types.Add<SamuraiStateMachine>("SamuraiStateMachine");
         types.Add<ShugokiRangeAttack>("ShugokiRangeAttack");
+        types.Add<SkullSpear>("SkullSpear");
+        types.Add<SkullSpearAttack>("SkullSpearAttack");
         types.Add<WolfJumpAttack>("WolfJumpAttack");
     }
 
