@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "hero/HeroComponentManager.h"
+#include "menu/main/MainMenuController.h"
 #include "online/AdsManager.h"
 #include "stage/GameplayController.h"
 #include "stage/hud/PauseView.h"
@@ -112,9 +113,9 @@ void GameplayController::LastMission() {
         BackToMenu(false);
 }
 
-void GameplayController::BackToMenu(bool /*isBackToMainMenu*/) {
-    // The menu reopens its last panel by itself, or its main page when asked; until the menu stands, both are the
-    // menu's scene.
+void GameplayController::BackToMenu(bool isBackToMainMenu) {
+    // The menu reopens the panel it had open, unless it is to start on its main page.
+    if (isBackToMainMenu) Entry::MainMenuController::SetModePanel(ModePanel::None);
     Engine::Scenes::Load(GameScenes::MAIN_SCENE);
 }
 

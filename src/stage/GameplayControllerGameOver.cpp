@@ -24,6 +24,8 @@
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"
+#include "stage/hud/BtnSwitchAiMode.h"
+#include "stage/hud/BtnSwitchWeapon.h"
 #include "stage/hud/GameplayDataView.h"
 #include "stage/hud/PauseView.h"
 #include "stage/pieces/CheckPoint.h"
@@ -129,6 +131,9 @@ Engine::Routine GameplayController::DoShowGameOverView(bool isPlayerSuccess) {
     if (pauseView) pauseView->EnableView(false);
     if (dataView) dataView->EnableView(false);
     if (inputManager) inputManager->EnableView(false);
+    // The weapon and helper switches are controls too, and have nothing to do on a result.
+    if (btnSwitchWeapon) btnSwitchWeapon->SetActive(false);
+    if (btnSwitchAiMode) btnSwitchAiMode->SetActive(false);
     SoundManager::Instance().StopSceneMusic();
 
     if (mode == GameMode::TryWeapon) {
