@@ -49,6 +49,9 @@
 #include "core/widgets/Notification.h"
 #include "data/DataManager.h"
 #include "enemies/dev/SavedLoadout.h"
+#include "enemies/flying/GhostSkullAttack.h"
+#include "enemies/flying/GhostSkullMovement.h"
+#include "enemies/flying/GhostSkullStateMachine.h"
 #include "enemies/flying/MosquitoAttack.h"
 #include "enemies/flying/MosquitoMovement.h"
 #include "enemies/flying/MosquitoStateMachine.h"
@@ -293,6 +296,10 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<EnemyComponentManager>("EnemyComponentManager");
         types.Add<EnemyMovement>("EnemyMovement");
         types.Add<EnemySkillManager>("EnemySkillManager");
+        types.Add<GhostSkullAttack1>("GhostSkullAttack1");
+        types.Add<GhostSkullAttack2>("GhostSkullAttack2");
+        types.Add<GhostSkullMovement>("GhostSkullMovement");
+        types.Add<GhostSkullStateMachine>("GhostSkullStateMachine");
         types.Add<MosquitoAttack>("MosquitoAttack");
         types.Add<MosquitoMovement>("MosquitoMovement");
         types.Add<MosquitoStateMachine>("MosquitoStateMachine");

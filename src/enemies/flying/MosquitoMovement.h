@@ -9,7 +9,7 @@ namespace XLQ::Enemies {
 /// How a flyer gets about: straight at a point at its current speed, with no walking and no falling. It patrols a
 /// round of points, taken from its anchors where they stand each time the unit becomes ready (so a flyer spawned
 /// elsewhere patrols around its new place), and stops the body then. The round's place survives deaths.
-class MosquitoMovement final : public EnemyMovement {
+class MosquitoMovement : public EnemyMovement {
 public:
     void Describe(Engine::Fields& fields) override;
 
