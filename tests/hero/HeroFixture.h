@@ -28,7 +28,7 @@ using namespace XLQ::Combat;
 class HeroStage : public EngineTest {
 protected:
     HeroStage() : EngineTest(App::ComponentTable()) {
-        WriteContent("scenes/TestScene", R"(
+        WriteLevel(R"(
 Floor:
   layer: HardBlock
   position: [-20, -1]
@@ -38,6 +38,12 @@ Wall:
   position: [8, 0]
   TerrainCollider: {rows: ["#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#"]}
 )");
+    }
+
+    /// The level of every mode: the arena's too, which plays on the tower's.
+    void WriteLevel(std::string_view yaml) {
+        WriteContent("scenes/TestScene", yaml);
+        WriteContent("scenes/Tower", yaml);
     }
 
     /// A loadout of the given hero with the given weapons, the first in hand, and the properties the arena gives a
@@ -56,10 +62,11 @@ Wall:
 
     /// Loads the stage with the player's loadout and lets it settle: the stage has spawned the hero, whose entrance
     /// is under way.
-    HeroComponentManager& StartStage(const XLQ::HeroAttributeSet& set = Veyko()) {
+    HeroComponentManager& StartStage(const XLQ::HeroAttributeSet& set = Veyko(), GameMode mode = GameMode::TestScene) {
         auto& config = *ConfigAssetRegistry::GameplayConfig();
-        config.SetGameMode(GameMode::TestScene);
+        config.SetGameMode(mode);
         config.SetPlayerHeroAttributeSet(set);
+        config.SetOpponentHeroAttributeSet(set);
         Engine::Scenes::Load("Gameplay");
         RunFor(0.7f);
         const auto hero = XLQ::Gameplay::GameplayController::hero.As<HeroComponentManager>();

@@ -12,7 +12,7 @@ namespace {
 class Ledges : public HeroStage {
 protected:
     Ledges() {
-        WriteContent("scenes/TestScene", R"(
+        WriteLevel(R"(
 Floor:
   layer: HardBlock
   position: [-20, -1]

@@ -157,3 +157,30 @@ TEST_F(Skills, AFallenHeroVanishesAndComesBackUntouchableUntilItsRevivalEnds) {
 
 }  // namespace
 }  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+TEST_F(Skills, InAnArenaMatchNoWeaponSkillIsReadyForSixSeconds) {
+    // A wall too high to jump keeps the computer's hero, who starts to the right, from the player's.
+    WriteLevel(R"(
+Floor:
+  layer: HardBlock
+  position: [-20, -1]
+  TerrainCollider: {rows: ["########################################"]}
+Wall:
+  layer: HardBlock
+  position: [-1, 0]
+  TerrainCollider: {rows: ["##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##"]}
+)");
+    auto& hero = StartStage(Veyko(), GameMode::PVP);
+    ASSERT_TRUE(RunUntil(hero, "Idle", 2));
+    Tap(Key::I);
+    EXPECT_NE(State(hero), "SwordSkill");
+    RunFor(5.5f);
+    Tap(Key::I);
+    EXPECT_EQ(State(hero), "SwordSkill");
+}
+
+}  // namespace
+}  // namespace HeroTest
