@@ -123,6 +123,7 @@
 #include "hero/skills/HeroSkillManager.h"
 #include "hero/skills/HeroSwordSkill.h"
 #include "hero/skills/HeroTSwordsSkill1.h"
+#include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MainMenuController.h"
 #include "menu/main/MenuEntry.h"
 #include "menu/root/EnableMenuPanel.h"
@@ -411,6 +412,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::EntryController>("EntryController");
     types.Add<XLQ::Entry::EntryModelController>("EntryModelController");
     types.Add<XLQ::Entry::EntryTopBarController>("EntryTopBarController");
+    types.Add<XLQ::Entry::ExpandInventoryPanel>("ExpandInventoryPanel");
     types.Add<XLQ::Entry::MainMenuController>("MainMenuController");
     types.Add<XLQ::Entry::MenuEntry>("MenuEntry");
     types.Add<XLQ::Entry::Story::BtnStoryChapter>("BtnStoryChapter");

@@ -4,7 +4,9 @@
 #include "core/input/ApplicationHandler.h"
 #include "core/sound/SoundManager.h"
 #include "data/player/UserManager.h"
+#include "data/resources/PlayerResourceManager.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
 #include "menu/story/MissionInfoView.h"
 
 using namespace Engine;
@@ -171,6 +173,44 @@ TEST_F(MenuRoot, GuardedScreensWaitForStageFour) {
     MainMenu().OpenGearInventoryPanel();
     EXPECT_EQ(MainMenuController::ModePanel(), ModePanel::GearInventory);
     EXPECT_TRUE(Scenes::Find("MenuRoot/GearPanel"));
+}
+
+}  // namespace
+
+namespace {
+
+using ExpandBag = MenuTest;
+
+TEST_F(ExpandBag, OffersTwelveMorePlacesUntilTheTenthLevel) {
+    OpenMenu();
+    auto& resources = Data().PlayerResourceManager();
+    for (int level = 1; level < 9; ++level) resources.ExpandGearInventoryLevel();
+    int grown = 0;
+    MainMenu().OpenExpandInventoryPanel([&] { ++grown; });
+    auto& dialog = *Scenes::Find("MenuRoot/ExpandInventoryPanel");
+    ASSERT_TRUE(dialog.IsActive());
+    EXPECT_EQ(TextAt(dialog, "Panel/Room/Now"), "120");
+    EXPECT_EQ(TextAt(dialog, "Panel/Room/Next"), "132");
+
+    // Too few gems: the dialog closes and nothing changes.
+    const int gems = resources.GetAsset(AssetType::Asset, 2);
+    resources.ConsumeAsset({AssetType::Asset, 2, gems});
+    Find(dialog, "Panel/Actions/Expand").GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(toasts, std::vector<std::string>{"Not enough resources!"});
+    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_EQ(resources.GetCurrentGearInventoryLevel(), 9);
+
+    resources.GainAsset({AssetType::Asset, 2, 60}, true, true);
+    MainMenu().OpenExpandInventoryPanel([&] { ++grown; });
+    Find(dialog, "Panel/Actions/Expand").GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(resources.GetCurrentGearInventoryLevel(), 10);
+    EXPECT_EQ(resources.GetAsset(AssetType::Asset, 2), 10);
+    EXPECT_EQ(grown, 1);
+
+    toasts.clear();
+    MainMenu().OpenExpandInventoryPanel([&] { ++grown; });
+    EXPECT_EQ(toasts, std::vector<std::string>{"The gear bag cannot grow any larger"});
+    EXPECT_FALSE(dialog.IsActive());
 }
 
 }  // namespace

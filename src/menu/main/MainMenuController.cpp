@@ -14,9 +14,11 @@
 #include "data/DataManager.h"
 #include "data/player/UserManager.h"
 #include "data/resources/AssetEvents.h"
+#include "data/resources/PlayerResourceManager.h"
 #include "data/story/StoryDataManager.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/UiRect.h"
+#include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MenuMemory.h"
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
@@ -247,6 +249,15 @@ void MainMenuController::OpenSettingPanel() {
     // The top bar's settings button is there before the settings are.
     if (!HasPanel(SETTING_PANEL)) return ScreenCover::ShowToast("The settings are coming soon");
     OpenPopup(SETTING_PANEL);
+}
+
+void MainMenuController::OpenExpandInventoryPanel(std::function<void()> onExpandSuccess, bool /*isGearInventory*/) {
+    const int level = Data::DataManager::Instance().PlayerResourceManager().GetCurrentGearInventoryLevel();
+    if (level >= ExpandInventoryPanel::MAX_LEVEL) return ScreenCover::ShowToast("The gear bag cannot grow any larger");
+    auto& dialog = LoadPopupPanel<ExpandInventoryPanel>(EXPAND_INVENTORY_PANEL);
+    dialog.Show(std::move(onExpandSuccess));
+    ApplicationHandler::AddBackPressListenner([this] { LoadPanel(EXPAND_INVENTORY_PANEL).SetActive(false); },
+                                              dialog.Owner());
 }
 
 void MainMenuController::Reactive() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,6 +47,7 @@ public:
     static constexpr std::string_view DAILY_QUEST_PANEL = "DailyQuestPanel";
     static constexpr std::string_view RATE_PANEL = "RatePanel";
     static constexpr std::string_view SETTING_PANEL = "SettingPanel";
+    static constexpr std::string_view EXPAND_INVENTORY_PANEL = "ExpandInventoryPanel";
 
     /// The open full-screen panel. The stage sets it to `None` when it returns to the main page.
     static ::ModePanel ModePanel();
@@ -93,6 +95,8 @@ public:
     void OpenDailyQuestPanel();
     void OpenVideoRewardPanel();
     void OpenSettingPanel();
+    /// Offers more room in the gear bag, unless it is as large as it grows. Only the gear bag grows.
+    void OpenExpandInventoryPanel(std::function<void()> onExpandSuccess, bool isGearInventory = true);
 
     /// The return counter's rating check: every third return, once stage 1-6 is passed, until the player has rated.
     void Reactive();
