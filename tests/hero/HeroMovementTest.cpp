@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combat/movement/CharacterAnimation.h"
 #include "hero/HeroFixture.h"
 #include "hero/HeroMovement.h"
 
@@ -130,6 +131,31 @@ TEST_F(Moves, TenSecondsOfStandingBringTheFidgetAndAFlinchDoesNotRestartThem) {
     RunFor(5.2f);
     EXPECT_EQ(State(hero), "Relax");
     EXPECT_TRUE(RunUntil(hero, "Idle", 4)) << "back to standing once the fidget has played";
+}
+
+}  // namespace
+}  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+TEST_F(Moves, KataLandsFromAJumpIntoARunOfHerOwn) {
+    const struct {
+        int heroId;
+        WeaponType weapon;
+        int landingHash;
+    } cases[] = {{0, WeaponType::Sword, XLQ::Combat::CharacterAnimation::Hashes().moveHash},
+                 {1, WeaponType::Claw, XLQ::Combat::CharacterAnimation::Hashes().fallMoveHash}};
+    for (const auto& [heroId, weapon, landingHash] : cases) {
+        auto& hero = ReadyHero(Loadout(heroId, {{weapon, 0, 0, 1}}));
+        Press(Key::J);
+        ASSERT_TRUE(RunUntil(hero, "JumpFall", 1));
+        Down(Key::D);
+        ASSERT_TRUE(RunUntil(hero, "Move", 2)) << "hero " << heroId;
+        EXPECT_EQ(hero.CharacterAnimation().PlayingHashAnim(), landingHash) << "hero " << heroId;
+        Up(Key::D);
+        Restart();
+    }
 }
 
 }  // namespace
