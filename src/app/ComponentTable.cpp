@@ -57,6 +57,8 @@
 #include "enemies/flying/MosquitoStateMachine.h"
 #include "enemies/ground/SamuraiAttack.h"
 #include "enemies/ground/SamuraiStateMachine.h"
+#include "enemies/ranged/MageBaseAttack.h"
+#include "enemies/ranged/MageProjectile.h"
 #include "enemies/ranged/ShugokiRangeAttack.h"
 #include "enemies/ranged/SkullSpear.h"
 #include "enemies/ranged/SkullSpearAttack.h"
@@ -301,6 +303,8 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<GhostSkullAttack2>("GhostSkullAttack2");
         types.Add<GhostSkullMovement>("GhostSkullMovement");
         types.Add<GhostSkullStateMachine>("GhostSkullStateMachine");
+        types.Add<MageBaseAttack>("MageBaseAttack");
+        types.Add<MageProjectile>("MageProjectile");
         types.Add<MosquitoAttack>("MosquitoAttack");
         types.Add<MosquitoMovement>("MosquitoMovement");
         types.Add<MosquitoStateMachine>("MosquitoStateMachine");
