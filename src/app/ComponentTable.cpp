@@ -157,6 +157,11 @@
 #include "stage/hud/StatusBar.h"
 #include "stage/hud/ViewModules.h"
 #include "stage/level/Level.h"
+#include "stage/loot/LootComponent.h"
+#include "stage/loot/LootController.h"
+#include "stage/loot/LootItem.h"
+#include "stage/loot/MissionPointItem.h"
+#include "stage/loot/PickupEffect.h"
 #include "stage/pieces/CheckPoint.h"
 #include "stage/pieces/ClimbBlock.h"
 #include "stage/pieces/Trampolines.h"
@@ -425,6 +430,13 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Story::MissionInfoView>("MissionInfoView");
     types.Add<XLQ::Entry::Story::MissionSelectionController>("MissionSelectionController");
     types.Add<XLQ::Entry::Story::StoryModeController>("StoryModeController");
+    // Stage: loot and what is collected by touch
+    types.Add<XLQ::Gameplay::GoldItem>("GoldItem");
+    types.Add<XLQ::Gameplay::LootComponent>("LootComponent");
+    types.Add<XLQ::Gameplay::LootController>("LootController");
+    types.Add<XLQ::Gameplay::LootItem>("LootItem");
+    types.Add<XLQ::Gameplay::MissionPointItem>("MissionPointItem");
+    types.Add<XLQ::Gameplay::MissionTokenItem>("MissionTokenItem");
 
     return types;
 }

@@ -156,8 +156,8 @@ TEST_F(EnemyUnit, DiesHandingItsLootOnAndIsPutAwayStandingWhenItsFallEnds) {
     int deaths = 0;
     enemy.OnDead().Add(this, [&](CharacterComponenManager&) { ++deaths; });
     Step(3);
+    // Its loot goes to the stage's loot controller, which ignores it on the playground.
     enemy.StatManager().GetDamaged({.value = XLQ::Combat::Damage::oneHit});
-    ExpectError("<LootComponent> not found on ");
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(State(enemy), "Die");
     EXPECT_FALSE(enemy.IsReady());

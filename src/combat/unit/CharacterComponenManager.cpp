@@ -12,6 +12,7 @@
 #include "engine/physics/Body.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
+#include "stage/loot/LootComponent.h"
 
 namespace XLQ::Combat {
 namespace {
@@ -45,7 +46,7 @@ void CharacterComponenManager::GetComponents() {
     statManager = GetComponent<CharacterStatManager>();
     effectController = GetComponent<CharacterEffectController>();
     characterBody = GetComponent<Combat::CharacterBody>();
-    // The loot component belongs to the stage's loot rules, which are not in the game yet.
+    lootComponent = GetComponent<Gameplay::LootComponent>();
 }
 
 void CharacterComponenManager::InitAwake() {
@@ -134,8 +135,12 @@ std::vector<Engine::Ref<IComponentManager>> CharacterComponenManager::FindCharac
     return gameplayController->FindCharacterUnitsInRanged(*this, range, isFindOpponent);
 }
 
-void CharacterComponenManager::GenerateLootItem(Engine::Vec2 /*atPosition*/) {
-    Engine::Log::Error("<LootComponent> not found on {}", Owner().Name());
+void CharacterComponenManager::GenerateLootItem(Engine::Vec2 atPosition) {
+    if (!lootComponent) {
+        Engine::Log::Error("<LootComponent> not found on {}", Owner().Name());
+        return;
+    }
+    lootComponent->GenerateLootItems(atPosition);
 }
 
 void CharacterComponenManager::SetTeam(bool value) {

@@ -26,6 +26,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/System.h"
 #include "stage/GameplayTemplates.h"
+#include "stage/loot/GameLootConfig.h"
 
 using namespace XLQ::Data;
 
@@ -83,6 +84,10 @@ const DontDestroyObjectItem* ConfigAssetRegistry::DontDestroyObjectItem() {
 
 const XLQ::Gameplay::GameplayTemplates* ConfigAssetRegistry::GameplayTemplates() {
     return Get<XLQ::Gameplay::GameplayTemplates>("GameplayTemplates");
+}
+
+const XLQ::Gameplay::GameLootConfig* ConfigAssetRegistry::GameLootConfig() {
+    return Get<XLQ::Gameplay::GameLootConfig>("GameLootConfig");
 }
 
 const XLQ::Story::StoryMissison* ConfigAssetRegistry::StoryMission() {

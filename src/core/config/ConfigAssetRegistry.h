@@ -15,6 +15,7 @@ class StoryMissison;
 }
 
 namespace XLQ::Gameplay {
+class GameLootConfig;
 class GameplayTemplates;
 }
 
@@ -53,6 +54,8 @@ public:
     static const ::DontDestroyObjectItem* DontDestroyObjectItem();
     /// The stage's pooled pieces and its enemy templates.
     static const XLQ::Gameplay::GameplayTemplates* GameplayTemplates();
+    /// The stages' loot tables.
+    static const XLQ::Gameplay::GameLootConfig* GameLootConfig();
 
     static const XLQ::Story::StoryMissison* StoryMission();
     static const XLQ::Data::TowerConfig* TowerConfig();

@@ -23,6 +23,7 @@ public:
     void OnImpact() override;
 
 protected:
+    void SetValue(int amount) { value = amount; }
     void OnCreated() override;
     virtual void RegisterSegmentObject();
 
