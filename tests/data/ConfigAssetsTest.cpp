@@ -26,6 +26,7 @@
 #include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponUpgradeResourceConfig.h"
 #include "stage/GameplayTemplates.h"
+#include "stage/loot/GameLootConfig.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -47,6 +48,7 @@ const std::pair<std::string_view, void (*)(const std::string&)> READERS[] = {
     {"DailyQuestConfig", ReadAs<Quest::DailyQuestConfig>},
     {"DontDestroyObjectItem", ReadAs<DontDestroyObjectItem>},
     {"GameConfig", ReadAs<GameConfig>},
+    {"GameLootConfig", ReadAs<XLQ::Gameplay::GameLootConfig>},
     {"GameplayConfig", ReadAs<GameplayConfig>},
     {"GameplayTemplates", ReadAs<XLQ::Gameplay::GameplayTemplates>},
     {"GearChestConfig", ReadAs<GearChestConfig>},

@@ -17,7 +17,7 @@ class StoryMissison;
 namespace XLQ::Gameplay {
 class GameLootConfig;
 class GameplayTemplates;
-}
+}  // namespace XLQ::Gameplay
 
 namespace XLQ::Data {
 class DailyLoginRewardConfig;
