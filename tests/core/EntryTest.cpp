@@ -88,7 +88,7 @@ TEST_F(Entry, TheMovieOffersSkipAfterTwoSecondsAndEndsThirtySecondsLater) {
     RunFor(0.2f);
     EXPECT_FALSE(IsShown("Movie"));
     EXPECT_FALSE(copy);
-    EXPECT_TRUE(IsShown("Title/Play")) << "until the menu is built, the title comes back";
+    EXPECT_TRUE(IsShown("Title/Play")) << "a title without a menu to hand over to comes back";
 
     const auto& next = *ConfigAssetRegistry::GameplayConfig();
     EXPECT_EQ(next.GameMode(), GameMode::Story);

@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameConfig.h"
+#include "core/config/GameScenes.h"
 #include "core/config/GameplayConfig.h"
 #include "core/entry/EntryPanel.h"
 #include "core/entry/MoviePlayer.h"
@@ -10,8 +11,10 @@
 #include "data/player/PlayerSettingManager.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/System.h"
 #include "engine/time/Time.h"
+#include "menu/root/EntryController.h"
 
 using namespace Engine;
 using XLQ::Entry::EntryPanel;
@@ -26,7 +29,7 @@ struct StartUpState final : System {
 }  // namespace
 
 void GameInitController::Describe(Fields& fields) {
-    fields.Required("gameInitTemplate", gameInitTemplate);
+    fields.Required("gameInitTemplate", gameInitTemplate)("mainTemplate", mainTemplate);
 }
 
 bool GameInitController::IsInited() {
@@ -86,8 +89,15 @@ void GameInitController::HandOverToMenu(bool startFirstStage) {
     }
     Log::Info("The title hands over to the menu{}", startFirstStage ? " and story stage 1-1" : "");
 
-    // There is no menu to go to yet, so the player gets the title screen back rather than an empty scene.
-    auto& canvas = EntryCanvas();
-    canvas.SetActive(true);
-    canvas.SetActiveEntryScreen(true);
+    if (!mainTemplate) {
+        // Without a menu to go to, the player gets the title screen back rather than an empty scene.
+        auto& canvas = EntryCanvas();
+        canvas.SetActive(true);
+        canvas.SetActiveEntryScreen(true);
+        return;
+    }
+    EntryCanvas().SetActive(false);
+    if (!XLQ::Entry::EntryController::Instance()) mainTemplate.Instantiate();
+    Scenes::Load(GameScenes::MAIN_SCENE);
+    if (startFirstStage) XLQ::Entry::EntryController::Instance()->OnFinishStoryMovie();
 }

@@ -31,13 +31,10 @@ public:
     /// The movie has ended or was skipped.
     void OnSkipStory();
 
-    /// Where the title lets go of the player, after play or after the movie (`startFirstStage`).
-    ///
-    /// Once the menu is built this will make the menu root `EntryController` from a `mainTemplate` field, switch the
-    /// title canvas off and load the scene "Main"; after the movie it will then call
-    /// `EntryController::Instance()->OnFinishStoryMovie()`, which starts story chapter 1, stage 1 behind the loading
-    /// cover. Until then it does what needs neither: it sets that stage as the next one in `GameplayConfig`, and
-    /// gives the player the title screen back.
+    /// Where the title lets go of the player, after play or after the movie (`startFirstStage`): it makes the menu
+    /// root from `mainTemplate`, switches the title canvas off and loads the scene "Main"; after the movie the root
+    /// then starts story chapter 1, stage 1 behind the loading cover. A title without a `mainTemplate` sets that
+    /// stage as the next one in `GameplayConfig` and gives the player the title screen back.
     void HandOverToMenu(bool startFirstStage);
 
     /// Whether the persistent managers have been made in this run.
@@ -49,5 +46,6 @@ private:
     Engine::Routine StartUp();
 
     Engine::Template gameInitTemplate;
+    Engine::Template mainTemplate;  ///< The menu root.
     Engine::Ref<XLQ::Entry::EntryPanel> entryCanvas;
 };
