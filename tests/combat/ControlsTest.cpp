@@ -106,6 +106,11 @@ TEST_F(PlayerControls, OneActionKeyATickAndMovementBesideIt) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"left", "stop", "attack"})) << "a tap within one frame is let go too";
     EXPECT_FALSE(hub->IsInputAttack());
     EXPECT_FALSE(hub->IsInputLeft());
+
+    Keys({{Key::K, true}});
+    Keys({{Key::K, false}, {Key::J, true}});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"attack", "jump"}));
+    EXPECT_FALSE(hub->IsInputAttack()) << "a release in the frame of another action lets go too";
 }
 
 TEST_F(PlayerControls, NoKeyActsWhileThePauseHoldsTheGame) {

@@ -46,24 +46,23 @@ void KeyboardInput::OnUpdate(float /*deltaTime*/) {
         onInputRightUp.Raise();
     }
 
+    // One action a frame, the first of these that went down.
     if (keys.WentDown(Key::J)) {
         onInputJump.Raise();
     } else if (keys.WentDown(Key::K)) {
         reportedAttack = true;
         onInputAttackDown.Raise();
-        if (!keys.IsHeld(Key::K)) {
-            reportedAttack = false;
-            onInputAttackUp.Raise();
-        }
-    } else if (keys.WentUp(Key::K)) {
-        reportedAttack = false;
-        onInputAttackUp.Raise();
     } else if (keys.WentDown(Key::L)) {
         onInputDarts.Raise();
     } else if (keys.WentDown(Key::U)) {
         onInputDash.Raise();
     } else if (keys.WentDown(Key::I)) {
         onInputSkill.Raise(skill0);
+    }
+    // Letting go of attack is no action of its own: it gets through beside any other, or the attack stays held.
+    if (reportedAttack && keys.WentUp(Key::K) && !keys.IsHeld(Key::K)) {
+        reportedAttack = false;
+        onInputAttackUp.Raise();
     }
 }
 
