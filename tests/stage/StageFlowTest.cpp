@@ -1,15 +1,20 @@
 #include "StageFixture.h"
 #include "combat/stats/HeroStatManager.h"
 #include "core/config/GameConfig.h"
+#include "core/covers/ConfirmCover.h"
 #include "core/input/ApplicationHandler.h"
 #include "core/util/GameUtilities.h"
 #include "data/DataManager.h"
 #include "data/quests/QuestId.h"
 #include "data/resources/PlayerResourceManager.h"
 #include "data/story/StoryDataManager.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiText.h"
 #include "hero/HeroComponentManager.h"
+#include "online/AdsManager.h"
+#include "services/ads/AdNetwork.h"
+#include "services/ads/AdView.h"
 #include "stage/GameplayModel.h"
 #include "stage/hud/MoreTryView.h"
 #include "stage/hud/PauseView.h"
@@ -66,6 +71,27 @@ protected:
     }
 
     std::shared_ptr<std::vector<bool>> ends;
+};
+
+/// The stage with the ads client beside it, whose videos load in 1 s and pay after 3 s.
+class StageFlowWithVideos : public StageFlow {
+protected:
+    StageFlowWithVideos() {
+        DataFolder::Write("settings.yaml", "adLoadSeconds: 1\nadRewardSeconds: 3");
+        Spawn("AdsManager: {}\nApplicationHandler: {}")->KeepAcrossScenes();
+        Step();
+    }
+
+    /// Watches the showing video to its end and closes it; the answer comes a frame later.
+    void WatchVideo() {
+        RunFor(3.1f);
+        GetSystem<Services::Ads::AdNetwork>()
+            .Showing()
+            ->View()
+            ->GetComponentInChildren<Services::Ads::AdView>()
+            ->Close();
+        Step(3);
+    }
 };
 
 TEST_F(StageFlow, EachDeathTakesALifeAndRevivesAtTheCurrentCheckpointASecondLater) {
@@ -280,6 +306,49 @@ TEST_F(StageFlow, RetryLoadsTheStageAgainBehindTheCover) {
     EXPECT_NE(Scenes::Find("Stage"), first);
     EXPECT_EQ(GameUtilities::TimeScale(), 1);
     EXPECT_TRUE(GameplayManager::Instance()->GameController().IsPlaying());
+}
+
+TEST_F(StageFlowWithVideos, AWatchedVideoBuysOneRevivalAndLaterOffersAreForSaleOnly) {
+    StartStage();
+    RunFor(1);
+    for (int death = 0; death < 4; ++death) KillHero(), RunFor(1.1f);
+    ASSERT_TRUE(OfferShown());
+    ASSERT_TRUE(Shown(Panel("MoreTryView/Panel/Buttons/Video"))) << "the first revival may be watched for";
+    auto& offer = *Panel("MoreTryView")->GetComponent<MoreTryView>();
+    offer.GetMoreTry();
+    EXPECT_FALSE(offer.IsCounting()) << "the countdown waits for the video";
+    WatchVideo();
+    RunFor(0.35f);
+    EXPECT_FALSE(OfferShown());
+    EXPECT_EQ(Model().VideoRevivelUsed(), 1);
+    EXPECT_EQ(Controller().PlayerTryLeft(), 3);
+
+    for (int death = 0; death < 4; ++death) KillHero(), RunFor(1.1f);
+    ASSERT_TRUE(OfferShown());
+    EXPECT_FALSE(Shown(Panel("MoreTryView/Panel/Buttons/Video"))) << "one revival by video a stage";
+}
+
+TEST_F(StageFlowWithVideos, AShrineReachedFirstOffersFullHealthForAVideoWhileTheGameWaits) {
+    WriteContent("scenes/TestScene", R"(
+Floor: {layer: HardBlock, position: [-10, -1], TerrainCollider: {rows: ["########################################"]}}
+Start: {position: [0, 0], layer: HeroSensor, CheckPoint: {index: 0}, BoxCollider: {size: [1, 2], offset: [0, 1], trigger: true}}
+Shrine: {extends: Stage/Pieces/CheckPoint, position: [5, 0], CheckPoint: {index: 1}}
+Gate: {extends: Stage/Pieces/Goal, position: [20, 0], CheckPoint: {index: 2}}
+)");
+    StartStage();
+    RunFor(1);
+    auto& hero = *GameplayController::hero;
+    hero.HeroStatManager().GetDamagedByTrap({600});
+    hero.Transform().SetPosition({5, 0});
+    RunFor(0.1f);
+    ASSERT_TRUE(Shown(Scenes::Find("Shrine/Video")));
+    Scenes::Find("Shrine")->GetComponent<CheckPoint>()->OnClickShowAds();
+    EXPECT_EQ(GameUtilities::TimeScale(), 0);
+    Scenes::FindComponent<::UI::ScreenCover::ConfirmCover>()->OnAccept();
+    WatchVideo();
+    EXPECT_EQ(GameUtilities::TimeScale(), 1);
+    EXPECT_FALSE(Shown(Scenes::Find("Shrine/Video")));
+    EXPECT_EQ(hero.HeroStatManager().CurrentStats().hp, hero.HeroStatManager().OriginStats().hp);
 }
 
 }  // namespace

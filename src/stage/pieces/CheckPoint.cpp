@@ -1,11 +1,15 @@
 #include "stage/pieces/CheckPoint.h"
 
+#include "core/covers/ScreenCover.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/GameUtilities.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "online/AdsManager.h"
 #include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
 
 namespace XLQ::Gameplay {
 namespace {
@@ -23,6 +27,8 @@ void ShowPooled(const std::optional<Common::Pooling::ObjectPoolItem>& item, Engi
 void CheckPoint::Describe(Engine::Fields& fields) {
     fields("index", index)("fxRevivalItem", fxRevivalItem)("fxCheckPointImpactItem", fxCheckPointImpactItem);
     fields("offsetY", offsetY)("completeDirection", completeDirection)("litLook", litLook);
+    fields("canvasBtnVideo", canvasBtnVideo);
+    fields.Action("OnClickShowAds", this, &CheckPoint::OnClickShowAds);
     fields.Check(index >= 0, "index", "counts from 0");
 }
 
@@ -40,13 +46,50 @@ void CheckPoint::OnTriggerEnter(Engine::Collider&) {
     if (litLook) litLook->SetActive(true);
     ShowPooled(fxCheckPointImpactItem, GetTransform().Position());
     SoundManager::Instance().PlaySfxGameplay(SfxGameplay::CheckPoint_impact);
-    // The heal video would be offered here, on the first touch of any but the last checkpoint; the stage has no
-    // rewarded videos yet, so there is nothing to offer.
+    if (!alreadyCheck && canvasBtnVideo) {
+        const auto stage = GameplayManager::Instance();
+        if (stage && stage->GameController().IsCheckPointVideoAvailable(index)) canvasBtnVideo->SetActive(true);
+    }
     alreadyCheck = true;
 }
 
 void CheckPoint::ActiveFx() {
     ShowPooled(fxRevivalItem, GetTransform().Position() + Engine::Vec2(0, offsetY));
+}
+
+void CheckPoint::OnClickShowAds() {
+    // The heal offer names no placement.
+    if (!AdsManager::IsVideoRewardAvailable("")) {
+        ScreenCover::ShowToast("The video is not ready yet");
+        if (canvasBtnVideo) canvasBtnVideo->SetActive(false);
+        return;
+    }
+    GameUtilities::SetTimeScale(0);
+    const Engine::Ref<CheckPoint> self(this);
+    const auto decline = [self] {
+        if (self) self->CloseVideoOffer();
+    };
+    ScreenCover::ShowConfirm(
+        "All your health will be restored", "Watch a video to restore your health?",
+        [self, decline] {
+            AdsManager::ShowVideoRewardedAds(
+                "",
+                [self] {
+                    if (self) self->OnFinishVideoAds();
+                },
+                decline, decline);
+        },
+        decline);
+}
+
+void CheckPoint::CloseVideoOffer() {
+    GameUtilities::SetTimeScale(1);
+    if (canvasBtnVideo) canvasBtnVideo->SetActive(false);
+}
+
+void CheckPoint::OnFinishVideoAds() {
+    CloseVideoOffer();
+    if (const auto stage = GameplayManager::Instance()) stage->GameController().OnFinishRegenVideo();
 }
 
 }  // namespace XLQ::Gameplay

@@ -12,7 +12,8 @@ namespace XLQ::Gameplay {
 /// of a level run 0, 1, ..., n - 1 without gaps. It hears only the hero's layer.
 ///
 /// A reached checkpoint lights its lantern for good and bursts with `fxCheckPointImpactItem`; a revival there shows
-/// `fxRevivalItem` `offsetY` units above it.
+/// `fxRevivalItem` `offsetY` units above it. On the first touch of any but the last, while a rewarded video is ready,
+/// it shows `canvasBtnVideo`, whose button offers full health for a video; the game waits while the player decides.
 class CheckPoint final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -24,11 +25,16 @@ public:
 
     /// The revival's glow, here.
     void ActiveFx();
+    /// The heal button: asks, then plays the video.
+    void OnClickShowAds();
+    void OnFinishVideoAds();
 
 private:
     void OnCreated() override;
     void OnStarted() override;
     void OnTriggerEnter(Engine::Collider& other) override;
+    /// The offer is over, taken or not: the button goes and the game runs on.
+    void CloseVideoOffer();
 
     int index = 0;
     std::optional<Common::Pooling::ObjectPoolItem> fxRevivalItem;
@@ -36,6 +42,7 @@ private:
     float offsetY = 0;
     int completeDirection = 1;
     Engine::Ref<Engine::SceneObject> litLook;  ///< Shown once the hero has reached it.
+    Engine::Ref<Engine::SceneObject> canvasBtnVideo;
     bool alreadyCheck = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Tween.h"
+#include "online/AdsManager.h"
 #include "stage/GameplayModel.h"
 #include "stage/hud/ViewModules.h"
 
@@ -60,9 +61,9 @@ void AdventureVictoryView::OnShown() {
 }
 
 void AdventureVictoryView::ShowVideoButtonIfReady() {
-    // A video is offered only for loot, and only when one is ready; the stage has no source of videos yet.
-    constexpr bool isVideoReady = false;
-    if (btnVideoReward) btnVideoReward->SetActive(!Model().LootItems().empty() && isVideoReady);
+    if (btnVideoReward)
+        btnVideoReward->SetActive(!Model().LootItems().empty() &&
+                                  AdsManager::IsVideoRewardAvailable(AdsManager::VIDEO_REWARD_ADS));
 }
 
 void AdventureVictoryView::SummaryMission(const GameplayModel& model) {

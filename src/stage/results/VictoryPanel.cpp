@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "online/AdsManager.h"
+#include "online/GameAnalytics.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"
@@ -55,8 +57,23 @@ void VictoryPanel::OnRetryClicked() {
 }
 
 void VictoryPanel::OnClickVideoReward() {
-    // The stage has no source of rewarded videos yet, so none is ever ready.
-    ScreenCover::ShowToast("Video is not available!");
+    if (!AdsManager::IsVideoRewardAvailable(AdsManager::VIDEO_REWARD_ADS)) {
+        ScreenCover::ShowToast("Video is not available!");
+        return;
+    }
+    const Engine::Ref<VictoryPanel> self(this);
+    AdsManager::ShowVideoRewardedAds(
+        AdsManager::VIDEO_REWARD_ADS,
+        [self] {
+            if (self) self->OnFinishVideoReward();
+        },
+        [self] {
+            if (self) self->OnSkipVideoReward();
+        },
+        [self] {
+            if (self) self->OnFailVideoReward();
+        });
+    GameAnalytics::LogEvent(GameAnalytics::DOUBLE_GOLD_VIDEO_CLICK);
 }
 
 void VictoryPanel::OnFinishVideoReward() {
