@@ -296,6 +296,16 @@ TEST_F(LootDrops, ASoulTouchedNearIsTakenAtOnceAndOneTouchedFromAfarFliesIn) {
     EXPECT_EQ(Model().RegistedMissionSoul(), 2);
 }
 
+TEST_F(LootDrops, TheHerosBodyDrawsASoulToHisHeart) {
+    StartStory();
+    const auto soul = Template::Load("Stage/Loot/Soul").InstantiateAt({-18.9f, 1.6f});
+    RunFor(0.1f);
+    EXPECT_EQ(soul->GetComponent<MissionPointItem>()->TargetComponent().Get(), GameplayController::hero.Get());
+    RunFor(1);
+    EXPECT_FALSE(soul->IsActive());
+    EXPECT_EQ(Model().CollectedSoul(), 1);
+}
+
 TEST_F(LootDrops, ABodyThatIsNoUnitLeavesASoulAloneAndTokensCountTowardTheirTarget) {
     StartStory();
     const auto soul = Template::Load("Stage/Loot/Soul").InstantiateAt({40, 1});
