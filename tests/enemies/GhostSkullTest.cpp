@@ -21,7 +21,6 @@ TEST_F(GhostSkull, ASkullSpawnedAgainElsewherePatrolsWhereItNowIs) {
     auto& skull = Unit(Spawn("extends: Enemies/GhostSkull\nposition: [-10, 4]"));
     Step(3);
     skull.StatManager().GetDamaged({.value = XLQ::Combat::Damage::oneHit});
-    ExpectError("<LootComponent> not found on ");
     ASSERT_TRUE(RunUntil([&] { return !skull.Owner().IsActive(); }, 2));
 
     // As the stage's pool does: placed, switched on and readied again.
