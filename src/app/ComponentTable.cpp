@@ -62,6 +62,8 @@
 #include "enemies/ranged/ShugokiRangeAttack.h"
 #include "enemies/ranged/SkullSpear.h"
 #include "enemies/ranged/SkullSpearAttack.h"
+#include "enemies/ranged/SniperAttack.h"
+#include "enemies/ranged/SniperStates.h"
 #include "enemies/ranged/WolfJumpAttack.h"
 #include "enemies/unit/EnemyAnimation.h"
 #include "enemies/unit/EnemyComponentManager.h"
@@ -319,6 +321,8 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<ShugokiRangeAttack>("ShugokiRangeAttack");
         types.Add<SkullSpear>("SkullSpear");
         types.Add<SkullSpearAttack>("SkullSpearAttack");
+        types.Add<SniperAttack>("SniperAttack");
+        types.Add<SniperStateMachine>("SniperStateMachine");
         types.Add<WolfJumpAttack>("WolfJumpAttack");
     }
 
