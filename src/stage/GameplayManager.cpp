@@ -8,6 +8,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/GameplayConfig.h"
 #include "core/covers/ScreenCover.h"
+#include "core/entry/SessionStatistic.h"
 #include "data/DataManager.h"
 #include "data/quests/QuestId.h"
 #include "data/story/StoryMissison.h"
@@ -62,7 +63,8 @@ int GameplayManager::GetEnemySpawnLevel() const {
     }
 }
 
-void GameplayManager::OnGameover(bool /*isPlayerSuccess*/) {
+void GameplayManager::OnGameover(bool isPlayerSuccess) {
+    SessionStatistic::OnGameOver(isPlayerSuccess);
     Data::DataManager::Instance().GainQuestProcess(Data::Quest::QuestId::KillEnemy, model->Kills());
 }
 

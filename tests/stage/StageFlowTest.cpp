@@ -2,6 +2,7 @@
 #include "combat/stats/HeroStatManager.h"
 #include "core/config/GameConfig.h"
 #include "core/covers/ConfirmCover.h"
+#include "core/entry/SessionStatistic.h"
 #include "core/input/ApplicationHandler.h"
 #include "core/util/GameUtilities.h"
 #include "data/DataManager.h"
@@ -267,6 +268,7 @@ TEST_F(StageFlow, ALostStoryStageKeepsNoLootAndAUsedLifeCostsItsStar) {
     Panel("MoreTryView")->GetComponent<MoreTryView>()->Decline();
     EXPECT_EQ(Gold(), gold);
     EXPECT_FALSE(Data::DataManager::Instance().StoryDataManager().IsStagePassed(1, 2));
+    EXPECT_EQ(SessionStatistic::FailedGameInALine(), 1) << "the run's statistics count the loss";
     RunFor(1.1f);
     EXPECT_TRUE(Shown(Panel("AdventureLoseView")));
 }
