@@ -172,6 +172,9 @@
 #include "stage/results/PvpLoseView.h"
 #include "stage/results/PvpVictoryView.h"
 #include "stage/results/TowerVictoryView.h"
+#include "stage/tutorial/NPCDialogPanel.h"
+#include "stage/tutorial/ShowControlButtonTrigger.h"
+#include "stage/tutorial/TutorialManager.h"
 
 namespace App {
 
@@ -419,7 +422,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::TokenView>("TokenView");
     types.Add<XLQ::Gameplay::TowerVictoryView>("TowerVictoryView");
     types.Add<XLQ::Gameplay::StatusBar>("StatusBar");
+    types.Add<XLQ::Gameplay::ShowControlButtonTrigger>("ShowControlButtonTrigger");
     types.Add<XLQ::Gameplay::Trampolines>("Trampolines");
+    types.Add<XLQ::Tutorial::NPCDialogPanel>("NPCDialogPanel");
+    types.Add<XLQ::Tutorial::TutorialManager>("TutorialManager");
 
     types.Add<XLQ::Entry::EnableMenuPanel>("EnableMenuPanel");
     types.Add<XLQ::Entry::EntryController>("EntryController");

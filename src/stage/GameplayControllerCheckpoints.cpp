@@ -20,6 +20,7 @@
 #include "stage/pieces/CheckPoint.h"
 #include "stage/results/LosePanel.h"
 #include "stage/results/VictoryPanel.h"
+#include "stage/tutorial/TutorialManager.h"
 
 namespace XLQ::Gameplay {
 
@@ -40,7 +41,8 @@ Engine::Vec2 GameplayController::GetCheckPointPosition() {
 }
 
 bool GameplayController::IsCheckPointVideoAvailable(int index) const {
-    return index + 1 != CheckPointCount() && AdsManager::IsVideoRewardAvailable(AdsManager::VIDEO_REWARD_ADS);
+    return !Tutorial::TutorialManager::IsDoingTutorial() && index + 1 != CheckPointCount() &&
+           AdsManager::IsVideoRewardAvailable(AdsManager::VIDEO_REWARD_ADS);
 }
 
 void GameplayController::OnFinishRegenVideo() {

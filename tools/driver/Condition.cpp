@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "Sight.h"
 #include "Stage.h"
@@ -11,7 +14,7 @@
 namespace Driver {
 
 struct Condition::Subject {
-    enum class Match { Whole, Part };
+    enum class Match { Whole, Part, AtLeast };
 
     std::string_view name;
     Match match;
@@ -34,6 +37,25 @@ std::vector<std::string> HeroState() {
     return {hero["state"].get<std::string>()};
 }
 
+/// How far the player's hero stands along the stage; nothing outside a stage.
+std::vector<std::string> HeroX() {
+    const auto hero = Stage::Hero();
+    if (hero.is_null()) return {};
+    return {fmt::format("{}", hero["x"].get<double>())};
+}
+
+bool Matches(Match match, const std::string& present, const std::string& wanted) {
+    switch (match) {
+        case Match::Whole:
+            return present == wanted;
+        case Match::Part:
+            return present.find(wanted) != std::string::npos;
+        case Match::AtLeast:
+            return std::stod(present) >= std::stod(wanted);
+    }
+    return false;
+}
+
 constexpr Condition::Subject SUBJECTS[] = {
     {"scene", Match::Whole, [] { return std::vector{Sight::Scene()}; }},
     {"text", Match::Part, Sight::Texts},
@@ -41,6 +63,7 @@ constexpr Condition::Subject SUBJECTS[] = {
     {"url", Match::Part, OpenedUrls},
     {"state", Match::Whole, HeroState},
     {"foe", Match::Whole, Sight::FoeStates},
+    {"x", Match::AtLeast, HeroX},
 };
 
 const Condition::Subject& TakeSubject(Words& words) {
@@ -53,12 +76,14 @@ const Condition::Subject& TakeSubject(Words& words) {
 }  // namespace
 
 Condition::Condition(Words& words)
-    : negated(words.Accept("no")), subject(TakeSubject(words)), value(words.Take("a value to look for")) {}
+    : negated(words.Accept("no")), subject(TakeSubject(words)), value(words.Take("a value to look for")) {
+    if (subject.match == Match::AtLeast && !std::isfinite(std::strtod(value.c_str(), nullptr)))
+        throw Failure(fmt::format("{} takes a number, not '{}'", subject.name, value));
+}
 
 bool Condition::Holds() const {
-    const bool found = std::ranges::any_of(subject.presentValues(), [this](const std::string& present) {
-        return subject.match == Match::Whole ? present == value : present.find(value) != std::string::npos;
-    });
+    const bool found = std::ranges::any_of(
+        subject.presentValues(), [this](const std::string& present) { return Matches(subject.match, present, value); });
     return found != negated;
 }
 

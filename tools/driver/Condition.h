@@ -8,6 +8,7 @@
 namespace Driver {
 
 /// What `until` waits for and `expect` checks: `[no] SUBJECT VALUE`, such as `scene Main` or `no text "Loading"`.
+/// `x 30` holds once the hero stands at 30 units or farther along the stage.
 class Condition {
 public:
     /// Something about the game that can be asked after. The table of them is in Condition.cpp.

@@ -1,0 +1,153 @@
+#include "stage/tutorial/TutorialManager.h"
+
+#include "combat/input/TouchInput.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameMode.h"
+#include "core/config/GameplayConfig.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/StageEvents.h"
+#include "data/DataManager.h"
+#include "data/story/StoryDataManager.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Template.h"
+#include "engine/scene/SceneObject.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
+#include "stage/tutorial/NPCDialogPanel.h"
+
+namespace XLQ::Tutorial {
+namespace {
+
+/// The stages of chapter 1 that teach.
+constexpr int TUTORIAL_CHAPTER = 1, LAST_TUTORIAL_STAGE = 3;
+
+/// One beat of the master's talk: what the panel says, and how long until the next beat.
+struct Line {
+    const char* text;
+    float wait;
+};
+
+// An empty line keeps the box up between two thoughts.
+constexpr Line DIALOGUE[] = {
+    {"Veyko. You have come at last.", 2},
+    {"", 0.5f},
+    {"The Warlord has woken from his long sleep.\n\nOnly you can stop him now.", 3},
+    {"", 1},
+    {"Let us start with the first steps..", 3},
+    {"...before a truly hard road.", 3},
+    {"", 1},
+    {"Take care of yourself!", 2},
+    {"Good luck.", 2},
+};
+constexpr float DIALOGUE_LEAD_IN = 0.5f;
+
+}  // namespace
+
+void TutorialManager::Describe(Engine::Fields& fields) {
+    fields("dataViewObject", dataViewObject)("inputViewObject", inputViewObject)("buttonDarts", buttonDarts)(
+        "buttonJump", buttonJump)("buttonAttack", buttonAttack)("buttonDash", buttonDash)("buttonSkill", buttonSkill);
+}
+
+void TutorialManager::OnCreated() {
+    // Whatever a stage before this one left, only a tutorial stage sets the flag.
+    isDoingTutorial = false;
+    const auto& config = *ConfigAssetRegistry::GameplayConfig();
+    const int stage = config.MissionId();
+    if (Gameplay::GameplayManager::GameMode() != GameMode::Story || config.ChapterId() != TUTORIAL_CHAPTER ||
+        stage < 1 || stage > LAST_TUTORIAL_STAGE)
+        return;
+
+    isDoingTutorial = true;
+    GameEvent::EventDispatcher::Instance().AddListener<ShowControlButtonEvent>(
+        this, &TutorialManager::ShowButtonControlHandler);
+    isListening = true;
+
+    if (Data::DataManager::Instance().StoryDataManager().IsStagePassed(TUTORIAL_CHAPTER, stage)) return;
+    switch (stage) {
+        case 1:
+            for (auto* button : {&buttonDarts, &buttonJump, &buttonAttack, &buttonDash, &buttonSkill})
+                Show(*button, false);
+            Show(dataViewObject, false);
+            Show(inputViewObject, false);
+            StartRoutine(WalkIn());
+            break;
+        case 2:
+            Show(buttonDarts, false);
+            Show(buttonAttack, false);
+            Show(buttonSkill, false);
+            break;
+        default:
+            Show(buttonSkill, false);
+            break;
+    }
+}
+
+void TutorialManager::OnDestroyed() {
+    // The tutorial ends with its stage; later stages of the run offer their heal videos again.
+    isDoingTutorial = false;
+    if (isListening) {
+        auto& bus = GameEvent::EventDispatcher::Instance();
+        if (!bus.Disposed())
+            bus.RemoveListener<ShowControlButtonEvent>(this, &TutorialManager::ShowButtonControlHandler);
+    }
+}
+
+Engine::Ref<NPCDialogPanel> TutorialManager::NpcDialogPanel() {
+    if (npcDialogPanel) return npcDialogPanel;
+    const auto stage = Gameplay::GameplayManager::Instance();
+    const auto canvas = stage ? stage->GameController().GameplayCanvas() : nullptr;
+    if (!canvas) return nullptr;
+    const auto panel = Engine::Template::Load(NPC_DIALOG_PANEL).Instantiate(canvas);
+    panel->SetAsLastSibling();
+    npcDialogPanel = panel->GetComponent<NPCDialogPanel>();
+    return npcDialogPanel;
+}
+
+void TutorialManager::ShowButtonControlHandler(const ShowControlButtonEvent& event) {
+    switch (event.BtnControl()) {
+        case ButtonControl::Jump:
+            Show(buttonJump, true);
+            break;
+        case ButtonControl::Dash:
+            Show(buttonDash, true);
+            break;
+        case ButtonControl::Attack:
+            Show(buttonAttack, true);
+            break;
+        case ButtonControl::Darts:
+            Show(buttonDarts, true);
+            break;
+        case ButtonControl::Skill:
+            Show(buttonSkill, true);
+            break;
+    }
+}
+
+void TutorialManager::Show(Engine::Ref<Engine::SceneObject>& object, bool isShown) {
+    if (object) object->SetActive(isShown);
+}
+
+Engine::Routine TutorialManager::WalkIn() {
+    co_await Engine::Seconds(WALK_IN_DELAY);
+    const auto touch = inputViewObject ? inputViewObject->GetComponent<Combat::TouchInput>() : nullptr;
+    if (touch) touch->OnPointerRightDown();
+    co_await Engine::Seconds(WALK_IN_TIME);
+    if (touch) touch->OnPointerRightUp();
+    Show(dataViewObject, true);
+    Show(inputViewObject, true);
+    StartRoutine(Dialogue());
+}
+
+Engine::Routine TutorialManager::Dialogue() {
+    co_await Engine::Seconds(DIALOGUE_LEAD_IN);
+    for (const auto& line : DIALOGUE) {
+        if (const auto panel = NpcDialogPanel()) {
+            panel->SetActive(true);
+            panel->ShowDialog(line.text);
+        }
+        co_await Engine::Seconds(line.wait);
+    }
+    if (const auto panel = NpcDialogPanel()) panel->SetActive(false);
+}
+
+}  // namespace XLQ::Tutorial
