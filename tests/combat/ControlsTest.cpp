@@ -3,6 +3,7 @@
 #include "combat/input/KeyboardInput.h"
 #include "combat/input/SimpleJoystick.h"
 #include "combat/input/TouchInput.h"
+#include "data/story/StoryDataManager.h"
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiInput.h"
@@ -19,6 +20,8 @@ class PlayerControls : public StageTest {
 protected:
     explicit PlayerControls(GameMode mode = GameMode::TestScene) {
         WriteContent("scenes/Campaign/Chapter1/Level1", "{}");
+        // Won before, so that the tutorial neither hides the controls nor walks the hero in.
+        XLQ::Data::DataManager::Instance().StoryDataManager().RecordStagePoint(1, 1, 1);
         StartStage(mode);
         hub = GameplayManagerRoot().GetComponentInChildren<InputManager>(true);
         Listen(*hub);

@@ -33,7 +33,6 @@ TEST_F(MenuRoot, OutlivesTheStageAndReopensThePanelThatWasOpen) {
     Root().SetActive(false);
     Scenes::Load("Gameplay");
     Step(2);
-    ExpectError("Campaign/Chapter1/Level1");
     EXPECT_FALSE(Root().Owner().IsActive()) << "hidden while the stage runs";
 
     OpenMenu();
@@ -105,7 +104,6 @@ TEST_F(MenuRoot, HandsTheChosenStageToTheStageBehindTheLoadingCover) {
     EXPECT_EQ(Scenes::Active().Name(), "Main");
     RunFor(1);
     EXPECT_EQ(Scenes::Active().Name(), "Gameplay");
-    ExpectError("Campaign/Chapter1/Level1");
 }
 
 // A sign-out gives the player fresh records, so the chapter that was open last may be locked now.
@@ -130,7 +128,6 @@ TEST_F(MenuRoot, ASignOutStartsTheNextMenuOnTheMainPageAndTheFirstChapter) {
     StoryMenu().MissionInfo().StartMission();
     EXPECT_TRUE(toasts.empty()) << "stage 1-1 is open to everyone";
     RunFor(2.5f);
-    ExpectError("Campaign/Chapter1/Level1");
 }
 
 TEST_F(MenuRoot, TheStoryPageOfAnOldRecordFallsBackWhenItsChapterIsLocked) {

@@ -95,7 +95,6 @@ TEST_F(StoryPage, AfterTheFirstRunStageThePageNamesItsChapter) {
     Root().OnFinishStoryMovie();
     RunFor(2.5f);
     ASSERT_EQ(Scenes::Active().Name(), "Gameplay");
-    ExpectError("Campaign/Chapter1/Level1");
     Story().RecordStagePoint(1, 1, 2);
 
     OpenMenu();
