@@ -2,6 +2,7 @@
 #include "combat/IImpactableObject.h"
 #include "combat/text/CombatTextLog.h"
 #include "combat/unit/CharacterComponenManager.h"
+#include "data/story/StoryDataManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "hero/HeroComponentManager.h"
@@ -57,6 +58,8 @@ gearLootConfig: {gearLootConfig: [{gearTier: Rare, dropRate: 100}]}
     void StartStory(int stage = 1) {
         Config().SetChapterId(1);
         Config().SetMissionId(stage);
+        // Won before, so that the tutorial does not walk the hero in.
+        XLQ::Data::DataManager::Instance().StoryDataManager().RecordStagePoint(1, stage, 1);
         StartStage(GameMode::Story);
         // The hero stands well away from where loot falls, until a test walks him over.
         if (GameplayController::hero) GameplayController::hero->Transform().SetPosition({-20, 0});
