@@ -172,6 +172,23 @@ TEST_F(MenuRoot, GuardedScreensWaitForStageFour) {
     EXPECT_TRUE(Scenes::Find("MenuRoot/GearPanel"));
 }
 
+TEST_F(MenuRoot, AnOpponentsMatchGivesWayToTheSeasonOnTheBackKey) {
+    for (const auto* name : {"PvPPanel", "PvpMatchOpponentPanel"})
+        WriteContent(fmt::format("templates/Menu/{}", name), "UiRect: {anchor: Fill}");
+    Win(1, 4);
+    OpenMenu();
+    MainMenu().OpenPvPPanel();
+    MainMenu().OpenPvpMatchOpponentPanel();
+    const auto season = Scenes::Find("MenuRoot/PvPPanel");
+    EXPECT_FALSE(season);
+    EXPECT_TRUE(Scenes::Find("MenuRoot/PvpMatchOpponentPanel"));
+    ApplicationHandler::InvokeBack();
+    EXPECT_TRUE(Scenes::Find("MenuRoot/PvPPanel"));
+    EXPECT_FALSE(Scenes::Find("MenuRoot/PvpMatchOpponentPanel"));
+    ApplicationHandler::InvokeBack();
+    EXPECT_TRUE(MainMenu().Owner().IsActive());
+}
+
 }  // namespace
 
 namespace {

@@ -224,6 +224,7 @@ void MainMenuController::OpenShopItemPanel() {
 }
 
 void MainMenuController::OpenPvPPanel() {
+    // The arena asks for a signed-in account as well once there are accounts to sign in to.
     if (PassGate("this mode")) SelectMode(::ModePanel::PvP);
 }
 
@@ -249,6 +250,40 @@ void MainMenuController::OpenSettingPanel() {
     // The top bar's settings button is there before the settings are.
     if (!HasPanel(SETTING_PANEL)) return ScreenCover::ShowToast("The settings are coming soon");
     OpenPopup(SETTING_PANEL);
+}
+
+void MainMenuController::OpenFeedbackPanel() {
+    auto& panel = LoadPanel(FEEDBACK_PANEL);
+    panel.SetActive(true);
+    ApplicationHandler::AddBackPressListenner([this] { LoadPanel(FEEDBACK_PANEL).SetActive(false); }, panel);
+}
+
+void MainMenuController::OpenPvpIntroPanel() {
+    OpenPopup(PVP_INTRO_PANEL);
+}
+
+void MainMenuController::OpenSummarySeasonPanel() {
+    OpenPopup(SUMMARY_SEASON_PANEL);
+}
+
+void MainMenuController::OpenPvpRankingPanel() {
+    OpenPopup(PVP_RANKING_PANEL);
+}
+
+void MainMenuController::OpenPvpHistoryPanel() {
+    OpenPopup(PVP_HISTORY_PANEL);
+}
+
+void MainMenuController::OpenPvpMatchOpponentPanel() {
+    LoadPanel(PVP_PANEL).SetActive(false);
+    auto& match = LoadPanel(PVP_MATCH_PANEL);
+    match.SetActive(true);
+    ApplicationHandler::AddBackPressListenner(
+        [this] {
+            LoadPanel(PVP_MATCH_PANEL).SetActive(false);
+            LoadPanel(PVP_PANEL).SetActive(true);
+        },
+        match);
 }
 
 void MainMenuController::OpenExpandInventoryPanel(std::function<void()> onExpandSuccess, bool /*isGearInventory*/) {

@@ -48,6 +48,12 @@ public:
     static constexpr std::string_view RATE_PANEL = "RatePanel";
     static constexpr std::string_view SETTING_PANEL = "SettingPanel";
     static constexpr std::string_view EXPAND_INVENTORY_PANEL = "ExpandInventoryPanel";
+    static constexpr std::string_view FEEDBACK_PANEL = "FeedbackPanel";
+    static constexpr std::string_view PVP_MATCH_PANEL = "PvpMatchOpponentPanel";
+    static constexpr std::string_view PVP_INTRO_PANEL = "PvPIntroPanel";
+    static constexpr std::string_view SUMMARY_SEASON_PANEL = "SummarySeasonPanel";
+    static constexpr std::string_view PVP_RANKING_PANEL = "PvpRankingPanel";
+    static constexpr std::string_view PVP_HISTORY_PANEL = "PvpHistoryPanel";
 
     /// The open full-screen panel. The stage sets it to `None` when it returns to the main page.
     static ::ModePanel ModePanel();
@@ -95,6 +101,15 @@ public:
     void OpenDailyQuestPanel();
     void OpenVideoRewardPanel();
     void OpenSettingPanel();
+    /// The settings open it; it hides on the back key like a pop-up, though it fills the screen.
+    void OpenFeedbackPanel();
+    // The arena's screens open these.
+    void OpenPvpIntroPanel();
+    void OpenSummarySeasonPanel();
+    void OpenPvpRankingPanel();
+    void OpenPvpHistoryPanel();
+    /// An opponent was found: the match takes the season panel's place until the back key brings it back.
+    void OpenPvpMatchOpponentPanel();
     /// Offers more room in the gear bag, unless it is as large as it grows. Only the gear bag grows.
     void OpenExpandInventoryPanel(std::function<void()> onExpandSuccess, bool isGearInventory = true);
 
