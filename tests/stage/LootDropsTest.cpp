@@ -2,6 +2,7 @@
 #include "combat/IImpactableObject.h"
 #include "combat/text/CombatTextLog.h"
 #include "combat/unit/CharacterComponenManager.h"
+#include "data/resources/PlayerResourceManager.h"
 #include "data/story/StoryDataManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
@@ -243,7 +244,7 @@ TEST_F(LootDrops, ADropHopsOutAndSettlesAboveTheGroundWhereOnlyTheHeroCanTakeItA
     EXPECT_EQ(texts.back()->Text(), "+12");
 }
 
-TEST_F(LootDrops, PickupsAddUpByKindAndIdAndTwoGearDropsOfOneIdAreBothCounted) {
+TEST_F(LootDrops, PickupsAddUpByKindAndIdAndAWinGrantsEachPieceOfGear) {
     StartStory();
     auto& hero = *GameplayController::hero;
     const auto pickUp = [&](AssetStruct asset) {
@@ -264,6 +265,15 @@ TEST_F(LootDrops, PickupsAddUpByKindAndIdAndTwoGearDropsOfOneIdAreBothCounted) {
     EXPECT_EQ(Model().LootItems(),
               (std::vector{AssetStruct(AssetType::Asset, 1, 25), AssetStruct(AssetType::Gear, 2101, 2)}))
         << "an item of none starts no stack; each gear drop is one piece in the stage's count";
+
+    // A win hands the stage's loot to the player: both pieces of gear, and the gold.
+    auto& resources = XLQ::Data::DataManager::Instance().PlayerResourceManager();
+    const int gold = resources.GetAsset(AssetType::Asset, ResourceConfig::GOLD_ID);
+    const int gear = resources.GetCurrentGearItemCount();
+    GameplayController::onGameOver.Raise(true, 1);
+    EXPECT_EQ(resources.GetAsset(AssetType::Asset, ResourceConfig::GOLD_ID), gold + 25);
+    EXPECT_EQ(resources.GetCurrentGearItemCount(), gear + 2);
+    RunFor(4);
 }
 
 TEST_F(LootDrops, ASoulTouchedNearIsTakenAtOnceAndOneTouchedFromAfarFliesIn) {
