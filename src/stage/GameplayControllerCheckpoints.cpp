@@ -16,6 +16,7 @@
 #include "menu/main/MainMenuController.h"
 #include "online/AdsManager.h"
 #include "stage/GameplayController.h"
+#include "stage/hud/MoreTryView.h"
 #include "stage/hud/PauseView.h"
 #include "stage/pieces/CheckPoint.h"
 #include "stage/results/LosePanel.h"
@@ -65,7 +66,9 @@ void GameplayController::KeepPlay() {
     if (!isPaused) return;
     isPaused = false;
     GameUtilities::SetTimeScale(currentTimeScale);
-    if (inputManager) inputManager->EnableView(true);
+    // Under an open revival offer the controls stay hidden: there is no hero to steer.
+    const bool isOfferOpen = moreTryView && moreTryView->Owner().IsActiveSelf();
+    if (inputManager && !isOfferOpen) inputManager->EnableView(true);
     if (pauseView) pauseView->EnableView(false);
     ApplicationHandler::AddBackPressListenner([this] { PauseGame(); }, Owner());
 }

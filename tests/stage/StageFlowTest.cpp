@@ -128,6 +128,9 @@ TEST_F(StageFlow, SpentLivesOpenTheOfferWhichSellsAllTheLivesBackAtARisingPrice)
     ASSERT_TRUE(OfferShown()) << "no life left";
     auto& offer = *Panel("MoreTryView")->GetComponent<MoreTryView>();
     EXPECT_EQ(Panel("MoreTryView/Panel/Price/Slot/Amount")->GetComponent<UiText>()->Text(), "500");
+    Controller().PauseGame();
+    Controller().KeepPlay();
+    EXPECT_FALSE(Shown(Scenes::Find("Stage/Hud/Controls/View"))) << "a pause over the offer brings no controls back";
 
     offer.BuyMoreTry();
     EXPECT_EQ(Gold(), 700);
