@@ -1,10 +1,12 @@
 #include "EnemyFixture.h"
 #include "combat/skills/CharacterSkill.h"
 #include "data/enemies/CharacterStatConfig.h"
+#include "data/enemies/EnemyCollection.h"
 #include "enemies/unit/EnemyComponentManager.h"
 #include "enemies/unit/EnemySkillManager.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/content/Content.h"
+#include "stage/GameplayTemplates.h"
 #include "stage/hud/StatusBar.h"
 
 using namespace EnemyTest;
@@ -147,6 +149,20 @@ TEST_F(EnemyUnit, ShowsAHealthBarFromItsFirstHurtUntilTheBarLetsItGo) {
 
     enemy.StatManager().GetDamaged({.value = 200});
     EXPECT_TRUE(enemy.StatusBar()) << "a fresh one for the next blow";
+}
+
+TEST_F(EnemyUnit, EachTemplateInTheStagesListFightsWithTheRecordOfItsId) {
+    const auto& templates = *ConfigAssetRegistry::GameplayTemplates();
+    StartStage();
+    for (const auto& record : ConfigAssetRegistry::EnemyCollection()->Enemies()) {
+        if (record->Tier() > 3) continue;  // The mini-boss and bosses are placed by their own kits.
+        const auto object = templates.GetEnemyTemplate(record->Id()).InstantiateAt({0, 30});
+        auto& enemy = Unit(object);
+        enemy.StatManager().SetSpawnedLevel(4);
+        Step();
+        EXPECT_FLOAT_EQ(enemy.StatManager().OriginStats().hp, record->GetStatsOnLevel(4).hp) << record->Name();
+        object->DestroyNow();
+    }
 }
 
 TEST_F(EnemyUnit, DiesHandingItsLootOnAndIsPutAwayStandingWhenItsFallEnds) {
