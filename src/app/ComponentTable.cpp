@@ -172,6 +172,8 @@
 #include "stage/results/PvpLoseView.h"
 #include "stage/results/PvpVictoryView.h"
 #include "stage/results/TowerVictoryView.h"
+#include "stage/traps/BayChongStatic.h"
+#include "stage/traps/Trap.h"
 #include "stage/tutorial/NPCDialogPanel.h"
 #include "stage/tutorial/ShowControlButtonTrigger.h"
 #include "stage/tutorial/TutorialManager.h"
@@ -426,6 +428,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::Trampolines>("Trampolines");
     types.Add<XLQ::Tutorial::NPCDialogPanel>("NPCDialogPanel");
     types.Add<XLQ::Tutorial::TutorialManager>("TutorialManager");
+
+    // Traps and level mechanics
+    types.Add<XLQ::Gameplay::BayChongStatic>("BayChongStatic");
+    types.Add<XLQ::Gameplay::Trap>("Trap");
 
     types.Add<XLQ::Entry::EnableMenuPanel>("EnableMenuPanel");
     types.Add<XLQ::Entry::EntryController>("EntryController");
