@@ -130,6 +130,23 @@ TEST_F(MenuRoot, ASignOutStartsTheNextMenuOnTheMainPageAndTheFirstChapter) {
     RunFor(2.5f);
 }
 
+TEST_F(MenuRoot, ACloudRestoreGoesBackToTheTitleAndReadsEveryRecordAgain) {
+    OpenMenu();
+    MainMenu().SelectMode(ModePanel::Story);
+    // The restore writes the files behind the hub's back.
+    XLQ::Data::StoryDataManager restored;
+    restored.LoadData();
+    restored.RecordStagePoint(1, 1, 3);
+    ASSERT_EQ(Story().GetStagePoint(1, 1), 0);
+
+    GameEvent::EventDispatcher::Instance().Dispatch(XLQ::Events::DataRestoredEvent{});
+    Step(2);
+    EXPECT_FALSE(EntryController::Instance());
+    EXPECT_EQ(Scenes::Active().Name(), "Entry");
+    EXPECT_EQ(Story().GetStagePoint(1, 1), 3);
+    EXPECT_EQ(MainMenuController::ModePanel(), ModePanel::None);
+}
+
 TEST_F(MenuRoot, TheStoryPageOfAnOldRecordFallsBackWhenItsChapterIsLocked) {
     Win(1, 8);
     OpenMenu();
