@@ -165,6 +165,19 @@ TEST_F(EnemyUnit, EachTemplateInTheStagesListFightsWithTheRecordOfItsId) {
     }
 }
 
+TEST_F(EnemyUnit, EveryKindFallsLeavingItsLootToTheStageAndIsPutAway) {
+    StartStage();
+    AddHero(-6);
+    for (const char* kind : {"Ronin", "Wolf", "Mosquito", "Brute", "Lancer", "GhostSkull", "Mage", "Archer"}) {
+        auto& enemy = AddEnemy(0, kind);
+        Step(3);
+        enemy.StatManager().GetDamaged({.value = XLQ::Combat::Damage::oneHit});
+        EXPECT_EQ(State(enemy), "Die") << kind;
+        EXPECT_TRUE(RunUntil([&] { return !enemy.Owner().IsActive(); }, 2)) << kind;
+        enemy.Owner().DestroyNow();
+    }
+}
+
 TEST_F(EnemyUnit, DiesHandingItsLootOnAndIsPutAwayStandingWhenItsFallEnds) {
     StartStage();
     AddHero(-6);
