@@ -13,6 +13,7 @@
 #include "stage/loot/LootController.h"
 #include "stage/loot/LootItem.h"
 #include "stage/loot/MissionPointItem.h"
+#include "stage/pieces/CheckPoint.h"
 
 using namespace Engine;
 using namespace XLQ::Gameplay;
@@ -193,6 +194,15 @@ TEST_F(LootDrops, AUnitsOwnListSpawnsEachRowSideBySideWithItsAuthoredStack) {
         EXPECT_NEAR(drops[i]->GetTransform().Position().x, xs[i], 1e-5f);
         EXPECT_EQ(*drops[i]->GetLootItem(), AssetStruct(AssetType::Item, 9, 2));
     }
+}
+
+TEST_F(LootDrops, AShrinesHealingVideoEarnsATableDropBesideIt) {
+    StartStory();
+    const auto shrine = Template::Load("Stage/Pieces/CheckPoint").InstantiateAt({8, 0});
+    shrine->GetComponent<CheckPoint>()->OnFinishVideoAds();
+    ASSERT_EQ(Drops().size(), 1u);
+    EXPECT_EQ(Drops()[0]->GetTransform().Position(), Vec2(8, 0));
+    EXPECT_EQ(*Drops()[0]->GetLootItem(), AssetStruct(AssetType::Asset, 1, 12));
 }
 
 TEST_F(LootDrops, AUnitHandsItsLootComponentToTheStage) {

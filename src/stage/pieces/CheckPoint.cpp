@@ -10,6 +10,7 @@
 #include "online/AdsManager.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
+#include "stage/loot/LootController.h"
 
 namespace XLQ::Gameplay {
 namespace {
@@ -90,6 +91,8 @@ void CheckPoint::CloseVideoOffer() {
 void CheckPoint::OnFinishVideoAds() {
     CloseVideoOffer();
     if (const auto stage = GameplayManager::Instance()) stage->GameController().OnFinishRegenVideo();
+    // The video also earns a drop of the stage's loot, by the shrine.
+    LootController::GenerateLootItems(false, GetTransform().Position(), {});
 }
 
 }  // namespace XLQ::Gameplay
