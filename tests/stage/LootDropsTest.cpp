@@ -224,6 +224,10 @@ TEST_F(LootDrops, ADropHopsOutAndSettlesAboveTheGroundWhereOnlyTheHeroCanTakeItA
     const Vec2 rest = drop->GetTransform().Position();
     EXPECT_NEAR(rest.y, 0.45f, 0.05f) << "and floats above the floor";
     EXPECT_NEAR(rest.x, 3, 1.5f);
+    TableDrop({50, 1.5f});
+    const auto overTheEdge = Drops().back();
+    RunFor(3);
+    EXPECT_FALSE(overTheEdge->Owner().IsActive()) << "one that falls past the floor's end is given up";
 
     const auto foe = Spawn("layer: EnemyBody\nBody: {gravityScale: 0}\nBoxCollider: {size: [1, 2], trigger: true}");
     foe->GetTransform().SetPosition(rest);

@@ -75,10 +75,16 @@ Engine::Routine LootItem::Hop() {
     if (isHopping) {
         isHopping = false;
         Engine::Vec2 velocity(Engine::Random::Cosmetic().Range(-spreadSpeed, spreadSpeed), popSpeed);
+        const float lowest = transform.Position().y - LOWEST_FALL;
         for (;;) {
             co_await Engine::NextFrame();
             const float dt = Engine::Time::Delta();
             const Engine::Vec2 from = transform.Position();
+            if (from.y < lowest) {
+                // It fell where nothing stops it: nobody can reach it, so it goes back to the pool.
+                Owner().SetActive(false);
+                co_return;
+            }
             const Engine::Vec2 step = velocity * dt;
             velocity.y -= gravity * dt;
             // Only on the way down does it look for the ground, so that it can rise out of a ledge's edge.

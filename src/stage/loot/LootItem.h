@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view ENABLE_BODER = "EnableBoder";
     /// Seconds after a drop before it can be taken.
     static constexpr float BODER_DELAY = 0.2f;
+    /// Units below where it was dropped at which a drop that found no ground is given up.
+    static constexpr float LOWEST_FALL = 30;
 
     void Describe(Engine::Fields& fields) override;
 
