@@ -18,6 +18,7 @@
 #include "stage/GameplayController.h"
 #include "stage/hud/MoreTryView.h"
 #include "stage/hud/PauseView.h"
+#include "stage/loot/LootController.h"
 #include "stage/pieces/CheckPoint.h"
 #include "stage/results/LosePanel.h"
 #include "stage/results/VictoryPanel.h"
@@ -50,6 +51,8 @@ void GameplayController::OnFinishRegenVideo() {
     if (!hero) return;
     auto& stats = hero->HeroStatManager();
     stats.GetCurrentStatChange(Combat::StatType::CurrentHp, ValueType::Specific, stats.OriginStats().hp);
+    // The shrine that healed the hero gives a drop from the stage's loot as well.
+    LootController::GenerateLootItems(false, GetCheckPointPosition(), {});
 }
 
 void GameplayController::PauseGame() {
