@@ -2,9 +2,11 @@
 #include "combat/IImpactableObject.h"
 #include "combat/text/CombatTextLog.h"
 #include "combat/unit/CharacterComponenManager.h"
+#include "data/items/ItemDatabase.h"
 #include "data/resources/PlayerResourceManager.h"
 #include "data/story/StoryDataManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteView.h"
 #include "engine/scene/Transform.h"
 #include "hero/HeroComponentManager.h"
 #include "stage/DefinedImpactableObject.h"
@@ -288,6 +290,24 @@ TEST_F(LootDrops, PickupsAddUpByKindAndIdAndAWinGrantsEachPieceOfGear) {
     EXPECT_EQ(resources.GetAsset(AssetType::Asset, ResourceConfig::GOLD_ID), gold + 25);
     EXPECT_EQ(resources.GetCurrentGearItemCount(), gear + 2);
     RunFor(4);
+}
+
+TEST_F(LootDrops, AReusedDropTakesTheLookOfItsNewStack) {
+    StartStory();
+    const auto object = Template::Load("Stage/Loot/Drop").Instantiate();
+    auto& item = *object->GetComponent<LootItem>();
+    auto& glow = *object->Find("Icon/Glow")->GetComponent<SpriteView>();
+    auto& icon = *object->Find("Icon")->GetComponent<SpriteView>();
+    const Color warm = glow.GetColor();
+    item.Init({AssetType::Gear, 4101, 1}, {0, 3}, 1);
+    RunFor(2);
+    EXPECT_NE(glow.GetColor(), warm) << "gear glows in its tier's colour";
+    const Vec2 bobbing = icon.GetTransform().LocalPosition();
+
+    item.Init({AssetType::Asset, 1, 5}, {0, 3}, 1);
+    EXPECT_EQ(glow.GetColor(), warm);
+    EXPECT_EQ(icon.GetSprite(), ConfigAssetRegistry::ItemDatabase()->GetItemTemplate(AssetType::Asset, 1).ItemIcon());
+    EXPECT_EQ(icon.GetTransform().LocalPosition(), Vec2(0)) << "from " << bobbing.y;
 }
 
 TEST_F(LootDrops, ASoulTouchedNearIsTakenAtOnceAndOneTouchedFromAfarFliesIn) {

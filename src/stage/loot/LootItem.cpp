@@ -29,6 +29,9 @@ void LootItem::Describe(Engine::Fields& fields) {
 
 void LootItem::OnCreated() {
     SegmentItem::OnCreated();
+    // A pooled copy serves stack after stack: each starts from the look as authored.
+    if (glow) glowColor = glow->GetColor();
+    if (lootItemVisual) visualRest = lootItemVisual->GetTransform().LocalPosition();
     ShowAsset();
 }
 
@@ -39,11 +42,12 @@ void LootItem::Init(const Data::AssetStruct& asset, Engine::Vec2 position, int i
     CancelCalls(ENABLE_BODER);
     CallLater(ENABLE_BODER, BODER_DELAY, [this] { EnableBoder(); });
     assetStruct = asset.GetClone();
-    ShowAsset();
     isHopping = true;
-    // Switched off and on, so that a copy that was still lying about starts its hop afresh.
+    // Switched off and on, so that a copy that was still lying about starts its hop afresh. A new copy is made
+    // then, and learns its authored look before it shows the stack.
     Owner().SetActive(false);
     Owner().SetActive(true);
+    ShowAsset();
 }
 
 void LootItem::EnableBoder() {
@@ -59,11 +63,13 @@ void LootItem::ShowAsset() {
     const auto* database = ConfigAssetRegistry::ItemDatabase();
     if (!database) return;
     if (lootItemVisual) lootItemVisual->SetSprite(database->GetItemTemplate(*assetStruct).ItemIcon());
-    if (glow && assetStruct->AssetType() == AssetType::Gear) {
-        Engine::Color tier = database->GetColorGearByTier(static_cast<Data::GearTier>(assetStruct->AssetId() / 1000));
-        tier.a = glow->GetColor().a;
-        glow->SetColor(tier);
+    if (!glow) return;
+    Engine::Color color = glowColor;
+    if (assetStruct->AssetType() == AssetType::Gear) {
+        color = database->GetColorGearByTier(static_cast<Data::GearTier>(assetStruct->AssetId() / 1000));
+        color.a = glowColor.a;
     }
+    glow->SetColor(color);
 }
 
 void LootItem::OnEnabled() {
@@ -72,6 +78,7 @@ void LootItem::OnEnabled() {
 
 Engine::Routine LootItem::Hop() {
     auto& transform = GetTransform();
+    if (lootItemVisual) lootItemVisual->GetTransform().SetLocalPosition(visualRest);
     if (isHopping) {
         isHopping = false;
         Engine::Vec2 velocity(Engine::Random::Cosmetic().Range(-spreadSpeed, spreadSpeed), popSpeed);
@@ -100,13 +107,12 @@ Engine::Routine LootItem::Hop() {
     // Floating where it settled, bobbing gently.
     if (!lootItemVisual) co_return;
     auto& visual = lootItemVisual->GetTransform();
-    const Engine::Vec2 rest = visual.LocalPosition();
     float time = 0;
     for (;;) {
+        visual.SetLocalPosition(
+            visualRest + Engine::Vec2(0, bobHeight * std::sin(2 * std::numbers::pi_v<float> * time / bobPeriod)));
         co_await Engine::NextFrame();
         time += Engine::Time::Delta();
-        visual.SetLocalPosition(
-            rest + Engine::Vec2(0, bobHeight * std::sin(2 * std::numbers::pi_v<float> * time / bobPeriod)));
     }
 }
 

@@ -51,6 +51,8 @@ private:
     Engine::Ref<Engine::SpriteView> lootItemVisual;
     Engine::Ref<Engine::SpriteView> glow;  ///< Behind the icon; tinted for gear by its tier.
     std::optional<Data::AssetStruct> assetStruct;
+    Engine::Color glowColor{1, 1, 1, 1};  ///< As authored, for what is not gear.
+    Engine::Vec2 visualRest{0};           ///< The icon's place when it is not bobbing.
 
     // The hop, in units and seconds.
     float popSpeed = 6;        ///< Upward speed when dropped.
