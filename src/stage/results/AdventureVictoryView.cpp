@@ -8,6 +8,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/UiImage.h"
 #include "online/AdsManager.h"
 #include "stage/GameplayModel.h"
 #include "stage/hud/ViewModules.h"
@@ -23,6 +24,13 @@ void Pop(Engine::SceneObject& star) {
     star.SetActive(true);
     star.GetTransform().SetLocalScale(Engine::Vec2(1.6f));
     Engine::Tween::Scale(star.GetTransform(), Engine::Vec2(1), 0.25f).Eased(Engine::Ease::OutBack);
+}
+
+/// A met target's line keeps its gold star; a missed one's star goes dark.
+void MarkMet(const Engine::Component& line, bool isMet) {
+    const auto star = line.Owner().Find("Star");
+    if (const auto image = star ? star->GetComponent<Engine::UiImage>() : nullptr)
+        image->SetColor(*Engine::Color::FromHex(isMet ? "#ffd873" : "#4a3f66"));
 }
 
 }  // namespace
@@ -77,24 +85,28 @@ void AdventureVictoryView::SummaryMission(const GameplayModel& model) {
                 timeView->UpdateGameTimer(model.TimePassInsec());
                 timeView->ShowTimeTarget(model.TargetTimeInSec());
                 // On the target exactly still earns the star, so it is listed with the met ones.
+                MarkMet(*timeView, model.TimePassInsec() <= model.TargetTimeInSec());
                 if (model.TimePassInsec() <= model.TargetTimeInSec()) timeView->SetSiblingIndex(0);
                 break;
             case Kills:
                 if (!killsView) break;
                 killsView->EnableView(true);
                 killsView->UpdateKillsView(model.Kills(), model.TargetKills());
+                MarkMet(*killsView, model.Kills() >= model.TargetKills());
                 if (model.Kills() >= model.TargetKills()) killsView->SetSiblingIndex(0);
                 break;
             case Soul:
                 if (!soulView) break;
                 soulView->EnableView(true);
                 soulView->UpdateMissionSoulView(model.CollectedSoul(), model.TargetSoul());
+                MarkMet(*soulView, model.CollectedSoul() >= model.TargetSoul());
                 if (model.CollectedSoul() >= model.TargetSoul()) soulView->SetSiblingIndex(0);
                 break;
             case Token:
                 if (!tokenView) break;
                 tokenView->EnableView(true);
                 tokenView->UpdateMissionTokenView(model.CollectedToken(), model.TargetToken());
+                MarkMet(*tokenView, model.CollectedToken() >= model.TargetToken());
                 if (model.CollectedToken() >= model.TargetToken()) tokenView->SetSiblingIndex(0);
                 break;
             case None:
