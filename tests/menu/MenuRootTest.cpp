@@ -5,8 +5,12 @@
 #include "core/sound/SoundManager.h"
 #include "data/player/UserManager.h"
 #include "data/resources/PlayerResourceManager.h"
+#include "engine/animation/Clip.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/Track.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
+#include "menu/root/EntryModelController.h"
 #include "menu/story/MissionInfoView.h"
 
 using namespace Engine;
@@ -157,6 +161,28 @@ TEST_F(MenuRoot, TheStoryPageOfAnOldRecordFallsBackWhenItsChapterIsLocked) {
     OpenMenu();
     EXPECT_TRUE(IsShown(StoryMenu().Owner(), "Chapters"));
     EXPECT_EQ(Config().ChapterId(), 1);
+}
+
+TEST_F(MenuRoot, ShowsTheSelectedHeroInTheirCostumeAndBurstsOnAnUpgrade) {
+    OpenMenu();
+    auto& view = Root().EntryModelCharacter();
+    ASSERT_TRUE(view.SkinInstance());
+    EXPECT_TRUE(view.SkinInstance()->IsWithin(MainMenu().ModelAnchor().Owner()));
+    EXPECT_EQ(view.HeroAttribute().heroId, Data().GetPlayerHeroAttributeSet(-1).heroId);
+
+    auto& burst = Find(view.Owner(), "Burst");
+    EXPECT_FALSE(burst.IsActive());
+    view.DoUpgradeEffect();
+    EXPECT_TRUE(burst.IsActive());
+    const auto* clip = burst.GetComponent<Skeleton>()->GetTrack().GetClip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "animation");
+
+    // The figure goes with the page, and comes back with it.
+    MainMenu().SelectMode(ModePanel::Story);
+    EXPECT_FALSE(view.SkinInstance());
+    ApplicationHandler::InvokeBack();
+    EXPECT_TRUE(view.SkinInstance());
 }
 
 TEST_F(MenuRoot, EntriesOfScreensNotYetBuiltCannotBePressedAndShowNoDot) {

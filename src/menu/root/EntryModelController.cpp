@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/text/SkeletalUIEffectAnimEventTrigger.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "data/heroes/SkinCharacterCollection.h"
 #include "engine/content/Fields.h"
@@ -12,7 +13,7 @@ namespace XLQ::Entry {
 
 void EntryModelController::Describe(Engine::Fields& fields) {
     fields("txtModelName", txtModelName)("txtModelLevel", txtModelLevel);
-    fields.Required("root", root).Required("modelAnchor", modelAnchor);
+    fields.Required("root", root).Required("modelAnchor", modelAnchor)("upgradeModelEffect", upgradeModelEffect);
 }
 
 void EntryModelController::ShowModelByHeroAttributeSet(const HeroAttributeSet& set) {
@@ -44,6 +45,13 @@ void EntryModelController::ShowName(const std::string& name) {
 
 void EntryModelController::ShowCombatPoint(int cp) {
     if (txtModelLevel) txtModelLevel->SetText(fmt::format("CP {}", cp));
+}
+
+void EntryModelController::DoUpgradeEffect() {
+    if (!upgradeModelEffect) return;
+    upgradeModelEffect->SetActive(true);
+    upgradeModelEffect->ClearTracks();
+    upgradeModelEffect->PlayDefinedDefaultAnimation(true, false);
 }
 
 void EntryModelController::SetActive(bool isActive) {

@@ -10,6 +10,10 @@ class UiRect;
 class UiText;
 }  // namespace Engine
 
+namespace XLQ::Combat {
+class SkeletalUIEffectAnimEventTrigger;
+}
+
 namespace XLQ::Entry {
 
 /// The hero as the menus show them: the costume's figure of a loadout, with its name and combat power where the
@@ -27,6 +31,8 @@ public:
     void SetAnchored(Engine::UiRect& parent);
     void ShowName(const std::string& name);
     void ShowCombatPoint(int cp);
+    /// Bursts over the figure once, as a property's cap rises. A view without the effect shows nothing.
+    void DoUpgradeEffect();
     void SetActive(bool isActive);
 
     /// The figure shown now; empty when there is none.
@@ -39,6 +45,7 @@ private:
     Engine::Ref<Engine::UiText> txtModelName, txtModelLevel;
     Engine::Ref<Engine::UiRect> root;
     Engine::Ref<Engine::UiRect> modelAnchor;
+    Engine::Ref<Combat::SkeletalUIEffectAnimEventTrigger> upgradeModelEffect;  ///< May be left out.
     HeroAttributeSet heroAttribute;
     Engine::Ref<Engine::SceneObject> skinInstance;
 };
