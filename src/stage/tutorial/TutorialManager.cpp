@@ -1,5 +1,8 @@
 #include "stage/tutorial/TutorialManager.h"
 
+#include <string>
+#include <string_view>
+
 #include "combat/input/TouchInput.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameMode.h"
@@ -7,6 +10,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/StageEvents.h"
 #include "data/DataManager.h"
+#include "data/heroes/HeroConfig.h"
 #include "data/story/StoryDataManager.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
@@ -27,9 +31,9 @@ struct Line {
     float wait;
 };
 
-// An empty line keeps the box up between two thoughts.
+// An empty line keeps the box up between two thoughts; "{hero}" is the name of the player's hero.
 constexpr Line DIALOGUE[] = {
-    {"Veyko. You have come at last.", 2},
+    {"{hero}. You have come at last.", 2},
     {"", 0.5f},
     {"The Warlord has woken from his long sleep.\n\nOnly you can stop him now.", 3},
     {"", 1},
@@ -40,6 +44,17 @@ constexpr Line DIALOGUE[] = {
     {"Good luck.", 2},
 };
 constexpr float DIALOGUE_LEAD_IN = 0.5f;
+
+/// A line as the master says it to the hero of this stage.
+std::string Spoken(std::string_view line) {
+    constexpr std::string_view HERO = "{hero}";
+    const auto at = line.find(HERO);
+    if (at == std::string_view::npos) return std::string(line);
+    const auto* hero =
+        ConfigAssetRegistry::GetHeroConfig(ConfigAssetRegistry::GameplayConfig()->PlayerHeroAttributeSet().heroId);
+    const std::string name = hero && !hero->HeroName().empty() ? hero->HeroName() : "Veyko";
+    return std::string(line.substr(0, at)) + name + std::string(line.substr(at + HERO.size()));
+}
 
 }  // namespace
 
@@ -143,7 +158,7 @@ Engine::Routine TutorialManager::Dialogue() {
     for (const auto& line : DIALOGUE) {
         if (const auto panel = NpcDialogPanel()) {
             panel->SetActive(true);
-            panel->ShowDialog(line.text);
+            panel->ShowDialog(Spoken(line.text));
         }
         co_await Engine::Seconds(line.wait);
     }
