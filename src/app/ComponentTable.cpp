@@ -164,8 +164,10 @@
 #include "stage/loot/LootItem.h"
 #include "stage/loot/MissionPointItem.h"
 #include "stage/loot/PickupEffect.h"
+#include "stage/pieces/BreakableItem.h"
 #include "stage/pieces/CheckPoint.h"
 #include "stage/pieces/ClimbBlock.h"
+#include "stage/pieces/HiddenWall.h"
 #include "stage/pieces/Trampolines.h"
 #include "stage/results/AdventureVictoryView.h"
 #include "stage/results/LosePanel.h"
@@ -431,6 +433,8 @@ Engine::ComponentTypes ComponentTable() {
 
     // Traps and level mechanics
     types.Add<XLQ::Gameplay::BayChongStatic>("BayChongStatic");
+    types.Add<XLQ::Gameplay::BreakableItem>("BreakableItem");
+    types.Add<XLQ::Gameplay::HiddenWall>("HiddenWall");
     types.Add<XLQ::Gameplay::Trap>("Trap");
 
     types.Add<XLQ::Entry::EnableMenuPanel>("EnableMenuPanel");
