@@ -4,6 +4,7 @@
 #include "core/input/ApplicationHandler.h"
 #include "core/sound/SoundManager.h"
 #include "data/player/UserManager.h"
+#include "data/resources/AssetEvents.h"
 #include "data/resources/PlayerResourceManager.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/Skeleton.h"
@@ -199,6 +200,36 @@ TEST_F(MenuRoot, EntriesOfScreensNotYetBuiltCannotBePressedAndShowNoDot) {
     EXPECT_FALSE(page.IsActive());
     ApplicationHandler::InvokeBack();
     EXPECT_TRUE(page.IsActive());
+}
+
+TEST_F(MenuRoot, ACurrencysShopGivesBackTheScreenItWasOpenedFrom) {
+    OpenMenu();
+    auto buy = [] { GameEvent::EventDispatcher::Instance().Dispatch(AssetBuyClickedEvent(AssetType::Asset, 2)); };
+    buy();
+    EXPECT_EQ(toasts, std::vector<std::string>{"The shop is coming soon"});
+    EXPECT_TRUE(MainMenu().Owner().IsActive());
+
+    for (const auto* name : {"ShopPanel", "TowerModePanel"})
+        WriteContent(fmt::format("templates/Menu/{}", name), "UiRect: {anchor: Fill}");
+    const auto shown = [](const char* path) {
+        const auto panel = Scenes::Find(path);
+        return panel && panel->IsActive();
+    };
+    buy();
+    EXPECT_TRUE(shown("MenuRoot/ShopPanel"));
+    EXPECT_FALSE(MainMenu().Owner().IsActive());
+    ApplicationHandler::InvokeBack();
+    EXPECT_FALSE(shown("MenuRoot/ShopPanel"));
+    EXPECT_TRUE(MainMenu().Owner().IsActive());
+
+    MainMenu().SelectMode(ModePanel::Tower);
+    buy();
+    EXPECT_FALSE(shown("MenuRoot/TowerModePanel"));
+    ApplicationHandler::InvokeBack();
+    EXPECT_TRUE(shown("MenuRoot/TowerModePanel"));
+    EXPECT_FALSE(MainMenu().Owner().IsActive());
+    ApplicationHandler::InvokeBack();
+    EXPECT_TRUE(MainMenu().Owner().IsActive()) << "the tower's own close action, pushed again";
 }
 
 TEST_F(MenuRoot, GuardedScreensWaitForStageFour) {

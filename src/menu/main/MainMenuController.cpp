@@ -303,10 +303,9 @@ void MainMenuController::Reactive() {
     if (HasPanel(RATE_PANEL)) LoadPopupPanel(RATE_PANEL).SetActive(true);
 }
 
-void MainMenuController::OnAssetBuyClicked(const AssetBuyClickedEvent& event) {
+void MainMenuController::OnAssetBuyClicked(const AssetBuyClickedEvent& /*event*/) {
     if (!HasPanel(CASH_SHOP_PANEL)) return ScreenCover::ShowToast("The shop is coming soon");
-    // The cash shop opens its tab itself once it is built; until then it is only shown.
-    (void)event;
+    // Opening on the tab of the event's currency is the cash shop's own part, which is still to come.
     auto& shop = LoadPanel(CASH_SHOP_PANEL);
     shop.SetActive(true);
     DisableCurrentModePanel();

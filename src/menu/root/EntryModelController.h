@@ -22,6 +22,7 @@ class EntryModelController final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
+    /// Readies a view that a screen has just made. The figure's anchor is authored, so there is nothing left to do.
     void Init() {}
     /// Shows the figure of that loadout's hero in its costume.
     void ShowModelByHeroAttributeSet(const HeroAttributeSet& set);
