@@ -82,8 +82,10 @@ void Start(Words& words) {
     auto& data = XLQ::Data::DataManager::Instance();
     config.SetPlayerHeroAttributeSet(data.GetPlayerHeroAttributeSet(data.HeroDataManager().GetSelectedHeroId()));
 
+    // From a running stage, the old one has to go before the new one counts as started.
+    const auto previous = GameplayManager::Instance();
     Engine::Scenes::Load(GameScenes::GAMEPLAY);
-    for (double waited = 0; !HasStarted(); waited += Player::FRAME) {
+    for (double waited = 0; previous || !HasStarted(); waited += Player::FRAME) {
         if (waited >= PATIENCE) throw Failure(fmt::format("after {} s the stage has not started", PATIENCE));
         Player::WaitFrame();
     }
