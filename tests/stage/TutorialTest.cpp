@@ -131,6 +131,15 @@ TEST_F(Tutorial, TheFirstStageWalksTheHeroInAndTheMasterSpeaks) {
         << "the master falls silent";
 }
 
+TEST_F(Tutorial, TheMasterGreetsTheHeroThePlayerBrought) {
+    StartStory(1, 1);
+    Config().SetPlayerHeroAttributeSet(XLQ::Data::DataManager::Instance().GetPlayerHeroAttributeSet(1));
+    RunFor(7.5f);
+    const auto panel = Scenes::FindComponent<TutorialManager>()->NpcDialogPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Dialog(), "Kata. You have come at last.");
+}
+
 TEST_F(Tutorial, ATriggerHandsOutItsButtonOnceAndEachButtonOnlyByItsName) {
     StartStory(1, 2);
     ASSERT_TRUE(GameplayController::hero);
