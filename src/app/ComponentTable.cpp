@@ -175,6 +175,8 @@
 #include "stage/results/PvpVictoryView.h"
 #include "stage/results/TowerVictoryView.h"
 #include "stage/traps/BayChongStatic.h"
+#include "stage/traps/LazerTrap.h"
+#include "stage/traps/MovableLazer.h"
 #include "stage/traps/Trap.h"
 #include "stage/tutorial/NPCDialogPanel.h"
 #include "stage/tutorial/ShowControlButtonTrigger.h"
@@ -435,6 +437,8 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::BayChongStatic>("BayChongStatic");
     types.Add<XLQ::Gameplay::BreakableItem>("BreakableItem");
     types.Add<XLQ::Gameplay::HiddenWall>("HiddenWall");
+    types.Add<XLQ::Gameplay::LazerTrap>("LazerTrap");
+    types.Add<XLQ::Gameplay::MovableLazer>("MovableLazer");
     types.Add<XLQ::Gameplay::Trap>("Trap");
 
     types.Add<XLQ::Entry::EnableMenuPanel>("EnableMenuPanel");

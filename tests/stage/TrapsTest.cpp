@@ -1,6 +1,11 @@
 #include "StageFixture.h"
+#include "combat/states/IState.h"
 #include "combat/stats/HeroStatManager.h"
+#include "engine/effects/LineView.h"
 #include "hero/HeroComponentManager.h"
+#include "stage/pieces/BreakableObject.h"
+#include "stage/traps/LazerTrap.h"
+#include "stage/traps/MovableLazer.h"
 #include "stage/traps/Trap.h"
 
 using namespace Engine;
@@ -18,13 +23,13 @@ Start: {position: [0, 0], layer: HeroSensor, CheckPoint: {index: 0}, BoxCollider
 class Traps : public StageTest {
 protected:
     Traps() {
-        WriteContent("scenes/Campaign/Chapter1/Level1", FLOOR);
-        WriteContent("scenes/Campaign/Chapter1/Level2", "{}");
+        WriteContent("scenes/Campaign/Chapter2/Level1", FLOOR);
+        WriteContent("scenes/Campaign/Chapter2/Level2", "{}");
         WriteContent("scenes/Main", "{}");
     }
 
     void StartStory() {
-        Config().SetChapterId(1), Config().SetMissionId(1);
+        Config().SetChapterId(2), Config().SetMissionId(1);
         StartStage(GameMode::Story);
         RunFor(0.5f);
     }
@@ -52,6 +57,73 @@ TEST_F(Traps, SpikesBiteAsAuthoredAndAgainWhileTheHeroStaysOnThem) {
     EXPECT_EQ(Hp(), 0) << "the spikes at a pit's foot kill";
     RunFor(1.5f);
     EXPECT_EQ(Controller().PlayerTryLeft(), 2) << "and the hero comes back at the checkpoint for a life";
+}
+
+TEST_F(Traps, AFixedLaserWarnsBurnsAndRestsHurtingInEveryFrameOfItsBurnOnly) {
+    StartStory();
+    const auto laser = Template::Load("Stage/Traps/Laser").InstantiateAt({-5, 1});
+    auto& trap = *laser->GetComponent<LazerTrap>();
+    const auto& beam = *laser->Find("Beam")->GetComponent<LineView>();
+    const struct {
+        float at;  // seconds since it was made
+        bool shown, burning;
+    } phases[] = {{0.5f, true, false},  {1.5f, true, true},  {2.9f, true, true}, {3.5f, false, false},
+                  {4.9f, false, false}, {5.5f, true, false}, {6.5f, true, true}};
+    float now = 0;
+    for (const auto& [at, shown, burning] : phases) {
+        RunFor(at - now - 0.1f);
+        const float before = Hp();
+        RunFor(0.1f);
+        now = at;
+        EXPECT_EQ(beam.IsEnabled(), shown) << at << " s";
+        EXPECT_EQ(trap.IsCastDamage(), burning) << at << " s";
+        EXPECT_EQ(beam.Width(), burning ? 0.35f : 0.05f) << at << " s";
+        if (burning) {
+            EXPECT_NEAR(before - Hp(), 2 * std::round(0.1f / FRAME), 2) << at << " s: its own bite in every frame";
+            EXPECT_NEAR(trap.HitPoint().x, GameplayController::hero->Transform().Position().x, 0.6f)
+                << "stopped by him";
+        } else {
+            EXPECT_EQ(Hp(), before) << at << " s";
+        }
+    }
+}
+
+TEST_F(Traps, APausedGameIsNotBurnedByALaser) {
+    StartStory();
+    Template::Load("Stage/Traps/Laser").InstantiateAt({-5, 1});
+    RunFor(1.5f);
+    Controller().PauseGame();
+    const float before = Hp();
+    RunFor(1);
+    EXPECT_EQ(Hp(), before);
+    Controller().KeepPlay();
+    RunFor(0.2f);
+    EXPECT_LT(Hp(), before) << "the burn goes on after the pause";
+}
+
+TEST_F(Traps, AMovingLaserTurnsAtEachEndOfItsPath) {
+    StartStory();
+    WriteContent("templates/Rail",
+                 "extends: Stage/Traps/MovingLaser\nchildren: {Left: {position: [-10, 0]}, Right: {position: [0, 0]}}");
+    const auto laser = Template::Load("Rail").InstantiateAt({30, 5});
+    const struct { float at, x; } path[] = {{2.5f, 25}, {5, 20}, {7.5f, 25}, {10, 30}, {12.5f, 25}};
+    float now = 0;
+    for (const auto& [at, x] : path) {
+        RunFor(at - now);
+        now = at;
+        EXPECT_NEAR(laser->GetTransform().Position().x, x, 0.4f) << at << " s: 10 units at 2 a second, there and back";
+    }
+}
+
+TEST_F(Traps, ABreakableStopsALaserUnhurtAndWithoutAFault) {
+    StartStory();
+    const auto vase = Template::Load("Stage/Pieces/Vase").InstantiateAt({-2, 0});
+    const auto laser = Template::Load("Stage/Traps/Laser").InstantiateAt({-5, 0.5f});
+    const float before = Hp();
+    RunFor(2);
+    EXPECT_NEAR(laser->GetComponent<LazerTrap>()->HitPoint().x, -2.4f, 0.05f) << "the vase's near side";
+    EXPECT_EQ(vase->GetComponent<BreakableObject>()->CurrentHealth(), 10);
+    EXPECT_EQ(Hp(), before) << "the hero behind it is shielded";
 }
 
 }  // namespace
