@@ -158,6 +158,10 @@ TEST_F(Tutorial, ATriggerHandsOutItsButtonOnceAndEachButtonOnlyByItsName) {
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(HiddenButtons(), "Attack Skill") << "only the darts came back";
     EXPECT_FALSE(gate->IsActiveSelf()) << "it speaks once a stage";
+    const std::string ring = std::string(CONTROLS) + "/Darts/Reveal";
+    EXPECT_TRUE(Shown(ring)) << "a ring swells out of the new button";
+    RunFor(1.0f);
+    EXPECT_FALSE(Scenes::Find(ring)) << "and is gone once it has faded";
 
     gate->SetActive(true);
     RunFor(0.2f);

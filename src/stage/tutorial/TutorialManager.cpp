@@ -15,6 +15,10 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Ease.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/UiImage.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/tutorial/NPCDialogPanel.h"
@@ -121,25 +125,41 @@ Engine::Ref<NPCDialogPanel> TutorialManager::NpcDialogPanel() {
 void TutorialManager::ShowButtonControlHandler(const ShowControlButtonEvent& event) {
     switch (event.BtnControl()) {
         case ButtonControl::Jump:
-            Show(buttonJump, true);
+            Reveal(buttonJump);
             break;
         case ButtonControl::Dash:
-            Show(buttonDash, true);
+            Reveal(buttonDash);
             break;
         case ButtonControl::Attack:
-            Show(buttonAttack, true);
+            Reveal(buttonAttack);
             break;
         case ButtonControl::Darts:
-            Show(buttonDarts, true);
+            Reveal(buttonDarts);
             break;
         case ButtonControl::Skill:
-            Show(buttonSkill, true);
+            Reveal(buttonSkill);
             break;
     }
 }
 
 void TutorialManager::Show(Engine::Ref<Engine::SceneObject>& object, bool isShown) {
     if (object) object->SetActive(isShown);
+}
+
+void TutorialManager::Reveal(Engine::Ref<Engine::SceneObject>& button) {
+    if (!button || button->IsActiveSelf()) return;
+    button->SetActive(true);
+    if (!Engine::Template::Exists(REVEAL_RING)) return;
+    const auto ring = Engine::Template::Load(REVEAL_RING).Instantiate(button);
+    const auto image = ring->GetComponent<Engine::UiImage>();
+    const Engine::Color color = image ? image->GetColor() : Engine::Color{};
+    Engine::Tween::Progress(*ring, REVEAL_TIME,
+                            [ring, image, color](float t) {
+                                ring->GetTransform().SetLocalScale(Engine::Vec2(1 + 0.9f * t));
+                                if (image) image->SetColor(color.WithAlpha(color.a * (1 - t)));
+                            })
+        .Eased(Engine::Ease::OutQuad)
+        .OnComplete([ring] { ring->Destroy(); });
 }
 
 Engine::Routine TutorialManager::WalkIn() {

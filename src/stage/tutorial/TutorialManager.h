@@ -24,6 +24,9 @@ public:
     static constexpr float WALK_IN_DELAY = 2, WALK_IN_TIME = 4.5f;
     /// The master's panel, under `content/templates/`.
     static constexpr std::string_view NPC_DIALOG_PANEL = "Stage/Tutorial/Master_NPC";
+    /// The ring that swells out of a button as it is handed out, and its seconds.
+    static constexpr std::string_view REVEAL_RING = "Stage/Tutorial/Reveal";
+    static constexpr float REVEAL_TIME = 0.7f;
 
     /// The stage's HUD parts: `dataViewObject`, `inputViewObject` (which holds the touch input), and the buttons
     /// `buttonJump`, `buttonDash`, `buttonAttack`, `buttonDarts`, `buttonSkill`.
@@ -43,6 +46,8 @@ private:
     Engine::Routine WalkIn();
     Engine::Routine Dialogue();
     static void Show(Engine::Ref<Engine::SceneObject>& object, bool isShown);
+    /// Shows a hidden button with a ring that swells out of it, so that the eye finds it.
+    static void Reveal(Engine::Ref<Engine::SceneObject>& button);
 
     static inline bool isDoingTutorial = false;
 
