@@ -2,6 +2,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/EventDispatcher.h"
 #include "core/input/ApplicationHandler.h"
+#include "core/input/GameEventSysten.h"
 #include "core/sound/SoundManager.h"
 #include "data/player/UserManager.h"
 #include "data/resources/AssetEvents.h"
@@ -28,6 +29,15 @@ TEST_F(MenuRoot, TheFirstLoadAfterTheMovieOnlyNotesItAndTheRootOpensTheMainPage)
     ASSERT_TRUE(EntryController::Instance());
     EXPECT_TRUE(MainMenu().Owner().IsActive());
     EXPECT_EQ(ApplicationHandler::StackCount(), 1) << "the quit question, and nothing else";
+}
+
+TEST_F(MenuRoot, LeavesTheTitlesBackKeyAndInputSwitchInCharge) {
+    const auto managers = Spawn("ApplicationHandler: {}\nGameEventSysten: {}");
+    managers->KeepAcrossScenes();
+    OpenMenu();
+    Scenes::Load("Gameplay");
+    Step(2);
+    EXPECT_EQ(GameEventSysten::Instance().Get(), managers->GetComponent<GameEventSysten>().Get());
 }
 
 TEST_F(MenuRoot, OutlivesTheStageAndReopensThePanelThatWasOpen) {
