@@ -3,6 +3,7 @@
 #include "core/events/StageEvents.h"
 #include "data/story/StoryDataManager.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "hero/HeroComponentManager.h"
 #include "online/AdsManager.h"
@@ -98,9 +99,16 @@ TEST_F(Tutorial, TheFirstStageWalksTheHeroInAndTheMasterSpeaks) {
     EXPECT_NEAR(HeroX(), 0, 0.05f) << "he stands a moment first";
     EXPECT_FALSE(Shown(CONTROLS));
 
-    runTo(3.7f);
+    runTo(2.7f);
     EXPECT_GT(HeroX(), 1) << "he walks right by himself";
+    GetSystem<Input>().Push(KeyEvent{Key::A, true});
+    runTo(3.7f);
+    const float walking = HeroX();
+    EXPECT_GT(walking, 7) << "a key held against him does not turn him";
     EXPECT_FALSE(Shown(CONTROLS)) << "no control shows while he walks";
+    GetSystem<Input>().Push(KeyEvent{Key::A, false});
+    runTo(6.0f);
+    EXPECT_GT(HeroX(), walking + 10) << "nor does its release stop him";
 
     runTo(6.8f);
     const float stopped = HeroX();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/input/KeyboardInput.h"
 #include "combat/input/TouchInput.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameMode.h"
@@ -163,11 +164,15 @@ void TutorialManager::Reveal(Engine::Ref<Engine::SceneObject>& button) {
 }
 
 Engine::Routine TutorialManager::WalkIn() {
+    // The walk is the master's to direct: keys would cut it short, as hidden buttons cannot.
+    const auto keyboard = inputViewObject ? inputViewObject->GetComponentInParent<Combat::KeyboardInput>() : nullptr;
+    if (keyboard) keyboard->SetEnable(false);
     co_await Engine::Seconds(WALK_IN_DELAY);
     const auto touch = inputViewObject ? inputViewObject->GetComponent<Combat::TouchInput>() : nullptr;
     if (touch) touch->OnPointerRightDown();
     co_await Engine::Seconds(WALK_IN_TIME);
     if (touch) touch->OnPointerRightUp();
+    if (keyboard) keyboard->SetEnable(true);
     Show(dataViewObject, true);
     Show(inputViewObject, true);
     StartRoutine(Dialogue());
