@@ -168,6 +168,7 @@
 #include "stage/pieces/CheckPoint.h"
 #include "stage/pieces/ClimbBlock.h"
 #include "stage/pieces/HiddenWall.h"
+#include "stage/pieces/MovableBlock.h"
 #include "stage/pieces/Trampolines.h"
 #include "stage/results/AdventureVictoryView.h"
 #include "stage/results/LosePanel.h"
@@ -175,6 +176,7 @@
 #include "stage/results/PvpVictoryView.h"
 #include "stage/results/TowerVictoryView.h"
 #include "stage/traps/BayChongStatic.h"
+#include "stage/traps/FallBlock.h"
 #include "stage/traps/LazerTrap.h"
 #include "stage/traps/MovableLazer.h"
 #include "stage/traps/Trap.h"
@@ -436,8 +438,10 @@ Engine::ComponentTypes ComponentTable() {
     // Traps and level mechanics
     types.Add<XLQ::Gameplay::BayChongStatic>("BayChongStatic");
     types.Add<XLQ::Gameplay::BreakableItem>("BreakableItem");
+    types.Add<XLQ::Gameplay::FallBlock>("FallBlock");
     types.Add<XLQ::Gameplay::HiddenWall>("HiddenWall");
     types.Add<XLQ::Gameplay::LazerTrap>("LazerTrap");
+    types.Add<XLQ::Gameplay::MovableBlock>("MovableBlock");
     types.Add<XLQ::Gameplay::MovableLazer>("MovableLazer");
     types.Add<XLQ::Gameplay::Trap>("Trap");
 
