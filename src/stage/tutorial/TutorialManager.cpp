@@ -40,7 +40,7 @@ struct Line {
 constexpr Line DIALOGUE[] = {
     {"{hero}. You have come at last.", 2},
     {"", 0.5f},
-    {"The Warlord has woken from his long sleep.\n\nOnly you can stop him now.", 3},
+    {"The Warlord who sent the raiders has woken.\n\nOnly you can stop him now.", 3},
     {"", 1},
     {"Let us start with the first steps..", 3},
     {"...before a truly hard road.", 3},
