@@ -175,6 +175,8 @@
 #include "stage/results/PvpLoseView.h"
 #include "stage/results/PvpVictoryView.h"
 #include "stage/results/TowerVictoryView.h"
+#include "stage/tower/SpawnPositionManager.h"
+#include "stage/tower/TowerEnemySpawner.h"
 #include "stage/traps/BayChongStatic.h"
 #include "stage/traps/FallBlock.h"
 #include "stage/traps/LazerTrap.h"
@@ -407,6 +409,8 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::BtnSwitchWeapon>("BtnSwitchWeapon");
     types.Add<XLQ::Gameplay::CheckPoint>("CheckPoint");
     types.Add<XLQ::Gameplay::ClimbBlock>("ClimbBlock");
+    types.Add<XLQ::Combat::SpawnPositionManager>("SpawnPositionManager");
+    types.Add<XLQ::Combat::TowerEnemySpawner>("TowerEnemySpawner");
     types.Add<XLQ::Gameplay::ControlButton>("ControlButton");
     types.Add<XLQ::Gameplay::DartsChargerView>("DartsChargerView");
     types.Add<XLQ::Gameplay::GameplayController>("GameplayController");

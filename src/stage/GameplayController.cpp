@@ -27,6 +27,7 @@
 #include "stage/hud/GameplayDataView.h"
 #include "stage/hud/ScreenBloodView.h"
 #include "stage/pieces/SegmentItem.h"
+#include "stage/tower/TowerEnemySpawner.h"
 
 namespace XLQ::Gameplay {
 namespace {
@@ -38,7 +39,7 @@ constexpr float SLOW_MOTION_TIME_SCALE = 0.3f, SLOW_MOTION_PITCH = 0.5f;
 void GameplayController::Describe(Engine::Fields& fields) {
     fields("gameplayCanvas", gameplayCanvas)("dartsChargerView", dartsChargerView)("bossHealthBar", bossHealthBar)(
         "btnSwitchWeapon", btnSwitchWeapon)("btnSwitchAiMode", btnSwitchAiMode);
-    fields("dataView", dataView)("screenBloodView", screenBloodView);
+    fields("dataView", dataView)("screenBloodView", screenBloodView)("towerEnemySpawner", towerEnemySpawner);
     fields.Action("PauseGame", this, &GameplayController::PauseGame);
 }
 
@@ -69,8 +70,10 @@ void GameplayController::InitGame(Engine::Ref<Combat::InputManager> input) {
         case GameMode::TestScene:
         case GameMode::LevelDesign:
         case GameMode::None:
+            break;
         case GameMode::Tower:
         case GameMode::TryWeapon:
+            SetUpTowerFloor();
             break;
         case GameMode::PVP:
             SpawnOpponentPlayerHero();
@@ -85,6 +88,7 @@ void GameplayController::InitGame(Engine::Ref<Combat::InputManager> input) {
 Engine::Routine GameplayController::StageClock() {
     co_await Engine::Seconds(2);
     AdsManager::RequestInterstitialAd();
+    if (GameplayManager::GameMode() == GameMode::Tower) co_await TowerCountdown();
     if (GameplayManager::GameMode() != GameMode::Story) co_return;
     for (;;) {
         if (isStopWatchActive) {
@@ -92,6 +96,30 @@ Engine::Routine GameplayController::StageClock() {
             if (dataView) dataView->UpdateGameTimer(Model().TimePassInsec());
         }
         co_await Engine::Seconds(1);
+    }
+}
+
+void GameplayController::SetUpTowerFloor() {
+    if (!towerEnemySpawner) throw std::logic_error("The stage has no tower spawner");
+    towerEnemySpawner->SetUpTowerConfig(ConfigAssetRegistry::GameplayConfig()->GetTowerLevelConfig());
+    towerEnemySpawner->StartLevel();
+}
+
+Engine::Routine GameplayController::TowerCountdown() {
+    int save = towerEnemySpawner ? towerEnemySpawner->LevelConfig()->SaveTime() : 0;
+    if (dataView) dataView->UpdateGameTimer(std::max(save, 0));
+    // The time runs out one step after the clock has shown 0, and not while the hero is down.
+    for (bool changed = false;;) {
+        co_await Engine::Seconds(1);
+        if (!changed && save <= 0) {
+            if (towerEnemySpawner) towerEnemySpawner->SaveTimeOver();
+            co_return;
+        }
+        changed = isStopWatchActive && save > 0;
+        if (changed) {
+            --save;
+            if (dataView) dataView->UpdateGameTimer(save);
+        }
     }
 }
 

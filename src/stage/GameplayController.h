@@ -28,6 +28,7 @@ class HeroComponentManager;
 class IComponentManager;
 class IImpactableObject;
 class InputManager;
+class TowerEnemySpawner;
 }  // namespace XLQ::Combat
 
 namespace XLQ::Segment {
@@ -209,6 +210,8 @@ public:
     void ClaimTowerReward(int floorId);
 
     Engine::Ref<GameplayDataView> DataView() const { return dataView; }
+    /// Plays the floor in the tower and the try-out; empty in a stage without one.
+    Engine::Ref<Combat::TowerEnemySpawner> TowerEnemySpawner() const { return towerEnemySpawner; }
     Engine::Ref<Gameplay::PauseView> PauseView();
     Engine::Ref<Gameplay::MoreTryView> MoreTryView();
     /// The result panels of the mode, made on first use.
@@ -234,6 +237,10 @@ private:
     void FollowWithCamera(Engine::Transform& target);
     /// Counts the stage's time on the HUD, as its mode has it.
     Engine::Routine StageClock();
+    /// The tower floor's countdown; when it has run out the floor's time is over.
+    Engine::Routine TowerCountdown();
+    /// Hands the spawner the floor's design and starts it.
+    void SetUpTowerFloor();
     Engine::Routine SlowMotion(float duration);
 
     void OnGameOverHandler(bool isPlayerSuccess, int direction);
@@ -258,6 +265,7 @@ private:
     Engine::Ref<BtnSwitchAiMode> btnSwitchAiMode;
     Engine::Ref<GameplayDataView> dataView;
     Engine::Ref<ScreenBloodView> screenBloodView;
+    Engine::Ref<Combat::TowerEnemySpawner> towerEnemySpawner;
     Engine::Ref<Gameplay::PauseView> pauseView;
     Engine::Ref<Gameplay::MoreTryView> moreTryView;
     Engine::Ref<VictoryPanel> iVictoryView;

@@ -31,6 +31,7 @@
 #include "stage/pieces/CheckPoint.h"
 #include "stage/results/LosePanel.h"
 #include "stage/results/VictoryPanel.h"
+#include "stage/tower/TowerEnemySpawner.h"
 
 namespace XLQ::Gameplay {
 namespace {
@@ -62,6 +63,10 @@ void GameplayController::OnGameOverHandler(bool isPlayerSuccess, int /*direction
 
     switch (mode) {
         case GameMode::Tower:
+            if (towerEnemySpawner) {
+                towerEnemySpawner->StopFallingStone();
+                towerEnemySpawner->StopSpawnEnemy();
+            }
             if (!isPlayerSuccess) break;
             ClaimTowerReward(config.TowerLevel());
             Data().TowerDataManager().AchieveTowerLevel(config.TowerLevel());

@@ -2,17 +2,27 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <stdexcept>
 
+#include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameScenes.h"
 #include "data/DataManager.h"
 #include "data/story/StoryDataManager.h"
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
+#include "engine/scene/System.h"
+#include "stage/tower/TowerLevelDesignCreator.h"
 
 namespace {
 
 constexpr int STAND_IN_PROPERTY_LEVEL = 200;
+
+/// The floor designs met in this run, by floor.
+struct TowerLevelConfigs final : Engine::System {
+    std::map<int, std::shared_ptr<const XLQ::Combat::Tower::TowerLevelConfig>> byFloor;
+};
 
 }  // namespace
 
@@ -35,6 +45,18 @@ std::string GameplayConfig::GetLevel() const {
         default:
             throw std::invalid_argument(fmt::format("{0} not set", Engine::NameOf(gameMode)));
     }
+}
+
+std::shared_ptr<const XLQ::Combat::Tower::TowerLevelConfig> GameplayConfig::GetTowerLevelConfig() const {
+    using XLQ::Combat::Tower::TowerLevelConfig;
+    auto& design = Engine::GetSystem<TowerLevelConfigs>().byFloor[towerLevel];
+    if (design) return design;
+    const std::string stored = fmt::format("{}{}{}", ConfigAssetRegistry::FOLDER, TOWER_CONFIG_PATH, towerLevel);
+    if (Engine::Content::Exists(stored))
+        design = Engine::Content::Load<TowerLevelConfig>(stored);
+    else
+        design = XLQ::Combat::Tower::TowerLevelDesignCreator::CreateRandomTowerLevelConfig(towerLevel);
+    return design;
 }
 
 bool GameplayConfig::NextLevelInChapter() {

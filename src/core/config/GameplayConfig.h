@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/config/GameMode.h"
@@ -8,6 +10,10 @@
 
 namespace Engine {
 class Fields;
+}
+
+namespace XLQ::Combat::Tower {
+class TowerLevelConfig;
 }
 
 /// What the next stage plays. The menus fill it before they load the stage scene; it is never saved.
@@ -33,6 +39,12 @@ public:
     void SetMissionId(int id) { missionId = id; }
     int TowerLevel() const { return towerLevel; }
     void SetTowerLevel(int level) { towerLevel = level; }
+
+    /// Where the stored floor designs are, below `config/`; the floor's number follows.
+    static constexpr std::string_view TOWER_CONFIG_PATH = "TowerConfig/FloorConfig/Tower";
+    /// The design of floor `TowerLevel`: the stored one, or else a generated one. Either is kept for the rest of the
+    /// run, so a floor played again meets the same waves.
+    std::shared_ptr<const XLQ::Combat::Tower::TowerLevelConfig> GetTowerLevelConfig() const;
 
     /// The level scene of the mode. Throws `std::invalid_argument` when no mode is set.
     std::string GetLevel() const;

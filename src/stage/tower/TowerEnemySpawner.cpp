@@ -1,0 +1,156 @@
+#include "stage/tower/TowerEnemySpawner.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "combat/stats/CharacterStatManager.h"
+#include "combat/text/SkeletalEffectAnimationEventTrigger.h"
+#include "combat/unit/CharacterComponenManager.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/pooling/ObjectPooler.h"
+#include "core/sound/SoundManager.h"
+#include "data/enemies/EnemyCollection.h"
+#include "engine/content/Fields.h"
+#include "engine/effects/ParticleEmitter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiText.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
+#include "stage/GameplayTemplates.h"
+#include "stage/tower/SpawnPositionManager.h"
+
+namespace XLQ::Combat {
+namespace {
+
+constexpr float CLEARED_SLOW_MOTION = 1.5f;
+
+}  // namespace
+
+void TowerEnemySpawner::Describe(Engine::Fields& fields) {
+    fields("spawnShakePreset", spawnShakePreset)("spawnAudio", spawnAudio)("txtWaveNoti", txtWaveNoti);
+    fields("shakeOnStartFallStone", shakeOnStartFallStone)("fxStoneFall", fxStoneFall);
+}
+
+void TowerEnemySpawner::SetUpTowerConfig(std::shared_ptr<const Tower::TowerLevelConfig> config) {
+    const auto respawn = Engine::Scenes::FindWithTag("Respawn");
+    if (!respawn) throw std::runtime_error("The tower level has no object tagged Respawn");
+    spawnPositionManager = respawn->GetComponent<SpawnPositionManager>();
+    if (!spawnPositionManager) throw std::runtime_error("The tower level's Respawn object has no spawn points");
+    towerLevelConfig = std::move(config);
+    waveCount = static_cast<int>(towerLevelConfig->Waves().size());
+    spawnPositionManager->InitSpawnPosition();
+    Gameplay::GameplayController::onUnitDead.Add(this, &TowerEnemySpawner::OnEnemyDieHandler);
+}
+
+void TowerEnemySpawner::StartLevel() {
+    EnterWave(0);
+    CallLater(SPAWN_CURRENT_WAVE, FIRST_WAVE_DELAY, [this] { SpawnCurrentWave(); });
+}
+
+void TowerEnemySpawner::EnterWave(int index) {
+    waveIndex = index;
+    towerWave = index < waveCount ? &towerLevelConfig->Waves()[index] : nullptr;
+    enemyIndex = 0;
+    enemyCountInWave = towerWave ? static_cast<int>(towerWave->Enemies().size()) : 0;
+    enemyKilledInWave = 0;
+}
+
+void TowerEnemySpawner::SpawnCurrentWave() {
+    if (!towerWave) return;
+    if (txtWaveNoti) {
+        txtWaveNoti->SetText(fmt::format("Wave {}", waveIndex + 1));
+        txtWaveNoti->Owner().SetActive(true);
+    }
+    // No death would ever finish a wave without enemies.
+    if (enemyCountInWave == 0) {
+        FinishAWave();
+        return;
+    }
+    spawnRoutine = StartRoutine(DoSpawnWaveRoutine());
+}
+
+Engine::Routine TowerEnemySpawner::DoSpawnWaveRoutine() {
+    // The wave is read anew at each step, since a wave may be cleared before its routine has ended.
+    const auto* wave = towerWave;
+    while (wave == towerWave && enemyIndex < enemyCountInWave) {
+        const auto& enemy = wave->Enemies()[enemyIndex];
+        co_await Engine::Seconds(enemy.DelaySpawn());
+        if (wave != towerWave) co_return;
+        SpawnEnemy(enemy.EnemyId(), enemy.Level());
+        ++enemyIndex;
+    }
+}
+
+void TowerEnemySpawner::SpawnEnemy(int id, int level) {
+    auto item = enemyPoolItemDictionary.find(id);
+    if (item == enemyPoolItemDictionary.end())
+        item = enemyPoolItemDictionary
+                   .emplace(id,
+                            Common::Pooling::ObjectPoolItem{
+                                ConfigAssetRegistry::GameplayTemplates()->GetEnemyTemplate(id), 1})
+                   .first;
+    const auto copy = Common::Pooling::ObjectPooler::Instance().GetPooledObject(item->second);
+    if (!copy) throw std::runtime_error(fmt::format("Enemy {} has no template to spawn", id));
+    const auto unit = copy->GetComponent<CharacterComponenManager>();
+    if (!unit) throw std::runtime_error(fmt::format("The template of enemy {} is not a unit", id));
+
+    const bool isSpawnOnGround = !ConfigAssetRegistry::EnemyCollection()->IsFlyEnemy(id);
+    const auto position = spawnPositionManager->GetSpawnPosition(isSpawnOnGround);
+    unit->Transform().SetPosition(position);
+    unit->StatManager().SetSpawnedLevel(level);
+    unit->SetTeam(false);
+    copy->SetActive(true);
+    unit->Ready();
+    SpawnFxItem(position, isSpawnOnGround);
+}
+
+void TowerEnemySpawner::SpawnFxItem(Engine::Vec2 position, bool isSpawnOnGround) {
+    if (const auto fx = ConfigAssetRegistry::GameplayTemplates()->GetSpawnFxInstance(isSpawnOnGround)) {
+        const auto trigger = fx->GetComponent<SkeletalEffectAnimationEventTrigger>();
+        if (isSpawnOnGround && trigger) {
+            trigger->Init(true);
+            trigger->SetPosition(position);
+            trigger->PlayDefinedDefaultAnimation(true, false);
+        } else {
+            fx->GetTransform().SetPosition(position);
+            fx->SetActive(true);
+        }
+    }
+    Engine::CameraShake::ShakeMain(spawnShakePreset);
+    SoundManager::Instance().PlayOneShot(spawnAudio);
+}
+
+void TowerEnemySpawner::OnEnemyDieHandler(Engine::Ref<IComponentManager> deadUnit) {
+    if (!deadUnit || deadUnit->IsAlly()) return;
+    if (++enemyKilledInWave == enemyCountInWave) FinishAWave();
+}
+
+void TowerEnemySpawner::FinishAWave() {
+    EnterWave(waveIndex + 1);
+    if (towerWave) {
+        SpawnCurrentWave();
+        return;
+    }
+    auto& controller = Gameplay::GameplayManager::Instance()->GameController();
+    controller.ClearTower();
+    controller.DoSlowMotionEffect(CLEARED_SLOW_MOTION);
+}
+
+void TowerEnemySpawner::SaveTimeOver() {
+    isSaveTimeOver = true;
+    Engine::CameraShake::ShakeMain(shakeOnStartFallStone);
+    if (fxStoneFall) fxStoneFall->Play();
+}
+
+void TowerEnemySpawner::StopSpawnEnemy() {
+    spawnRoutine.Stop();
+    CancelCalls(SPAWN_CURRENT_WAVE);
+}
+
+void TowerEnemySpawner::StopFallingStone() {
+    if (fxStoneFall) fxStoneFall->Stop();
+}
+
+}  // namespace XLQ::Combat
