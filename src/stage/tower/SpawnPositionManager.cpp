@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/content/Fields.h"
-#include "engine/scene/Transform.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Transform.h"
 
 namespace XLQ::Combat {
 
