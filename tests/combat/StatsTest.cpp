@@ -13,6 +13,7 @@
 #include "engine/render/TextView.h"
 #include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayTemplates.h"
+#include "support/TowerScene.h"
 
 using namespace CombatTest;
 using namespace Engine;
@@ -269,7 +270,7 @@ TEST_F(HeroStats, TheLoadoutGivesTheStatsAtFullHealthWithItsOwnCostume) {
 }
 
 TEST_F(HeroStats, ATryOutGivesAHundredfoldHealthAndNothingElse) {
-    WriteContent("scenes/Tower", "{}");
+    WriteContent("scenes/Tower", BARE_TOWER_SCENE);
     ConfigAssetRegistry::GameplayConfig()->SetGameMode(GameMode::TryWeapon);
     Scenes::Load("Gameplay");
     RunFor(0.7f);

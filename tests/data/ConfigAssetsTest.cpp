@@ -22,6 +22,7 @@
 #include "data/shop/ShopSlotItemConfig.h"
 #include "data/story/StoryMissison.h"
 #include "data/tower/TowerConfig.h"
+#include "data/tower/TowerLevelConfig.h"
 #include "data/tower/TowerRewardConfig.h"
 #include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponUpgradeResourceConfig.h"
@@ -66,6 +67,7 @@ const std::pair<std::string_view, void (*)(const std::string&)> READERS[] = {
     {"SkinConfig/SkinCharacterCollection", ReadAs<SkinCharacterCollection>},
     {"SortingLayers", ReadAs<std::vector<std::string>>},
     {"StoryMission", ReadAs<XLQ::Story::StoryMissison>},
+    {"TowerConfig/FloorConfig/", ReadAs<XLQ::Combat::Tower::TowerLevelConfig>},
     {"TowerConfig", ReadAs<TowerConfig>},
     {"VideoRewardConfig", ReadAs<VideoRewardConfig>},
     {"WeaponConfig/WeaponCollection", ReadAs<WeaponCollection>},

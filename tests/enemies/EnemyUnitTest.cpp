@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "stage/GameplayTemplates.h"
 #include "stage/hud/StatusBar.h"
+#include "support/TowerScene.h"
 
 using namespace EnemyTest;
 
@@ -77,7 +78,7 @@ TEST_F(EnemyUnit, SeesAllAroundWithinItsSightAndTwentyUnitsInTheTower) {
                  {GameMode::TestScene, 9, false},
                  {GameMode::Tower, 9, true},
                  {GameMode::Tower, 19.5f, true}};
-    WriteContent("scenes/Tower", "{}");
+    WriteContent("scenes/Tower", BARE_TOWER_SCENE);
     for (const auto& [mode, behind, seen] : cases) {
         StartStage(mode);
         // Facing away from the hero, who stands behind it.

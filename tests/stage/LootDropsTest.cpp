@@ -16,6 +16,7 @@
 #include "stage/loot/LootItem.h"
 #include "stage/loot/MissionPointItem.h"
 #include "stage/pieces/CheckPoint.h"
+#include "support/TowerScene.h"
 
 using namespace Engine;
 using namespace XLQ::Gameplay;
@@ -50,7 +51,7 @@ Floor:
   TerrainCollider: {rows: ["############################################################"]}
 )");
         WriteContent("scenes/Campaign/Chapter1/Level2", "{}");
-        WriteContent("scenes/Tower", "{}");
+        WriteContent("scenes/Tower", BARE_TOWER_SCENE);
         WriteContent("config/GameLootConfig", R"(
 storyLootData:
   - {lootItems: [{assetStruct: [Asset, 1, 0], dropRate: 100, baseValue: 12, raiseValue: 50}]}

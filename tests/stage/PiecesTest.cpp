@@ -4,6 +4,7 @@
 #include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayModel.h"
 #include "stage/pieces/SegmentItem.h"
+#include "support/TowerScene.h"
 
 using namespace Engine;
 using namespace XLQ::Gameplay;
@@ -138,7 +139,7 @@ TEST_F(Pieces, OnlyStagesThatSpawnTheirEnemiesMakeSpawnEffectsBeforehand) {
         int puffs, glints;
     } cases[] = {{GameMode::Story, 0, 0}, {GameMode::Tower, 3, 1}, {GameMode::TestScene, 3, 1}};
     for (const auto& [mode, puffs, glints] : cases) {
-        WriteContent("scenes/Tower", "{}");
+        WriteContent("scenes/Tower", BARE_TOWER_SCENE);
         WriteContent("scenes/Campaign/Chapter1/Level1", "{}");
         StartStage(mode);
         EXPECT_EQ(copies("Puff"), puffs) << NameOf(mode);

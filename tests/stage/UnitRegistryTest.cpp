@@ -12,6 +12,7 @@
 #include "stage/GameplayModel.h"
 #include "stage/IUpdatable.h"
 #include "stage/TeamManager.h"
+#include "support/TowerScene.h"
 
 using namespace Engine;
 using namespace XLQ::Gameplay;
@@ -162,7 +163,7 @@ TEST_F(UnitRegistry, OnlyInTheArenaDoesAHeroDeathEndTheStage) {
     };
     for (const auto& [mode, ally, outcomes] : cases) {
         WriteContent("scenes/Campaign/Chapter1/Level1", "{}");
-        WriteContent("scenes/Tower", "{}");
+        WriteContent("scenes/Tower", BARE_TOWER_SCENE);
         Config().SetChapterId(1), Config().SetMissionId(1);
         StartStage(mode);
         std::vector<bool> ended;
@@ -294,7 +295,7 @@ TEST_F(StageStart, TheHeroEntersAtTheStartOnThePlayersSideWithTheCameraOnIt) {
 }
 
 TEST_F(StageStart, InTheArenaTheHeroesStartTenUnitsApart) {
-    WriteContent("scenes/Tower", "{}");
+    WriteContent("scenes/Tower", BARE_TOWER_SCENE);
     StartStage(GameMode::PVP);
     ASSERT_TRUE(GameplayController::hero);
     EXPECT_NEAR(GameplayController::hero->Transform().Position().x, -5, 0.01f);
@@ -305,7 +306,7 @@ TEST_F(StageStart, InTheArenaTheHeroesStartTenUnitsApart) {
 }
 
 TEST_F(StageStart, TheAiButtonShowsInThePlaygroundAndTheTowerOnly) {
-    WriteContent("scenes/Tower", "{}");
+    WriteContent("scenes/Tower", BARE_TOWER_SCENE);
     WriteContent("scenes/Campaign/Chapter1/Level1", "{}");
     const struct {
         GameMode mode;
@@ -360,7 +361,7 @@ TEST_F(StageStart, EnemyLevelsFollowTheModeAndTheStagesPlaceInTheCampaign) {
     for (const auto& [mode, chapter, stage, floor, lowest, highest] : cases) {
         WriteContent(fmt::format("scenes/Campaign/Chapter{}/Level{}", chapter, stage), "{}");
         Config().SetChapterId(chapter), Config().SetMissionId(stage), Config().SetTowerLevel(floor);
-        if (mode == GameMode::Tower || mode == GameMode::PVP) WriteContent("scenes/Tower", "{}");
+        if (mode == GameMode::Tower || mode == GameMode::PVP) WriteContent("scenes/Tower", BARE_TOWER_SCENE);
         StartStage(mode);
         for (int draw = 0; draw < 20; ++draw) {
             const int level = GameplayManager::Instance()->GetEnemySpawnLevel();
