@@ -1,6 +1,10 @@
 #include "RenderTest.h"
 #include "engine/render/Texture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -168,6 +172,10 @@ TEST_F(Rendering, AWindowShowsWhatAnOffscreenCaptureDoes) {
     // This driver has OpenGL wherever the machine has EGL; elsewhere the window must fall back by itself.
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     for (const bool software : {false, true}) {
+#if defined(__SANITIZE_ADDRESS__)
+        // A GL driver keeps memory for the rest of the process and unloads before the leak check can name it.
+        __lsan::ScopedDisabler driverMemory;
+#endif
         TheRenderer().OpenWindow({.width = 800, .height = 700, .software = software});
         Capture();
         EXPECT_TRUE(std::ranges::equal(picture.Pixels(), offscreen.Pixels(),
