@@ -178,10 +178,15 @@
 #include "stage/tower/SpawnPositionManager.h"
 #include "stage/tower/TowerEnemySpawner.h"
 #include "stage/traps/BayChongStatic.h"
+#include "stage/traps/BayPhiTieu.h"
 #include "stage/traps/FallBlock.h"
+#include "stage/traps/FallenStone.h"
 #include "stage/traps/LazerTrap.h"
+#include "stage/traps/LoopTrap.h"
 #include "stage/traps/MovableLazer.h"
+#include "stage/traps/PhiTieu.h"
 #include "stage/traps/Trap.h"
+#include "stage/traps/TrapRow.h"
 #include "stage/tutorial/NPCDialogPanel.h"
 #include "stage/tutorial/ShowControlButtonTrigger.h"
 #include "stage/tutorial/TutorialManager.h"
@@ -440,13 +445,20 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Tutorial::TutorialManager>("TutorialManager");
 
     // Traps and level mechanics
+    types.Add<XLQ::Gameplay::BayChongBonLoop>("BayChongBonLoop");
+    types.Add<XLQ::Gameplay::BayChongLoop>("BayChongLoop");
     types.Add<XLQ::Gameplay::BayChongStatic>("BayChongStatic");
+    types.Add<XLQ::Gameplay::BayHangChong>("BayHangChong");
+    types.Add<XLQ::Gameplay::BayMuiLao>("BayMuiLao");
+    types.Add<XLQ::Gameplay::BayPhiTieu>("BayPhiTieu");
     types.Add<XLQ::Gameplay::BreakableItem>("BreakableItem");
     types.Add<XLQ::Gameplay::FallBlock>("FallBlock");
+    types.Add<XLQ::Gameplay::FallenStone>("FallenStone");
     types.Add<XLQ::Gameplay::HiddenWall>("HiddenWall");
     types.Add<XLQ::Gameplay::LazerTrap>("LazerTrap");
     types.Add<XLQ::Gameplay::MovableBlock>("MovableBlock");
     types.Add<XLQ::Gameplay::MovableLazer>("MovableLazer");
+    types.Add<XLQ::Gameplay::PhiTieu>("PhiTieu");
     types.Add<XLQ::Gameplay::Trap>("Trap");
 
     types.Add<XLQ::Entry::EnableMenuPanel>("EnableMenuPanel");
