@@ -83,6 +83,15 @@ void GameplayController::InitGame(Engine::Ref<Combat::InputManager> input) {
     }
     timerCoroutine = StartRoutine(StageClock());
     isPlaying = true;
+    // One line in the log says what is being played, for whoever reads it after a run.
+    const auto& config = *ConfigAssetRegistry::GameplayConfig();
+    const auto mode = GameplayManager::GameMode();
+    if (mode == GameMode::Story)
+        Engine::Log::Info("Story stage {}-{} begins", config.ChapterId(), config.MissionId());
+    else if (mode == GameMode::Tower || mode == GameMode::TryWeapon)
+        Engine::Log::Info("{} on tower floor {} begins", Engine::NameOf(mode), config.TowerLevel());
+    else
+        Engine::Log::Info("{} stage begins", Engine::NameOf(mode));
 }
 
 Engine::Routine GameplayController::StageClock() {

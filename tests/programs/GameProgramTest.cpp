@@ -28,3 +28,26 @@ TEST_F(GameProgramTest, ItRunsInAWindowWithoutASoundDeviceAndQuitsCleanly) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("no sound device"));
 }
+
+TEST_F(GameProgramTest, APlayerClicksPlaySkipsTheMovieAndRunsIntoTheFirstStage) {
+    // Real mouse and key events on the real window, on a screen a little taller than the window.
+    WriteFile("session", R"(
+        ALSOFT_DRIVERS=none ASAN_OPTIONS=detect_leaks=0 lanternfall --data data &
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lanternfall$' | head -n 1)
+        sleep 2
+        xdotool mousemove --window "$window" 640 426 click 1
+        sleep 3
+        xdotool key --window "$window" Escape
+        sleep 5
+        xdotool keydown --window "$window" d
+        sleep 1
+        xdotool keyup --window "$window" d
+        xdotool key --window "$window" j
+        sleep 1
+        kill -TERM $! && wait $!
+    )");
+    const Outcome outcome = Run("xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' sh session 2>&1");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Story stage 1-1 begins"));
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("error:"))) << outcome.output;
+}
