@@ -61,12 +61,12 @@ void GameplayController::OnGameOverHandler(bool isPlayerSuccess, int /*direction
 
     StartRoutine(DoShowGameOverView(isPlayerSuccess));
 
+    if (towerEnemySpawner && (mode == GameMode::Tower || mode == GameMode::TryWeapon)) {
+        towerEnemySpawner->StopFallingStone();
+        towerEnemySpawner->StopSpawnEnemy();
+    }
     switch (mode) {
         case GameMode::Tower:
-            if (towerEnemySpawner) {
-                towerEnemySpawner->StopFallingStone();
-                towerEnemySpawner->StopSpawnEnemy();
-            }
             if (!isPlayerSuccess) break;
             ClaimTowerReward(config.TowerLevel());
             Data().TowerDataManager().AchieveTowerLevel(config.TowerLevel());

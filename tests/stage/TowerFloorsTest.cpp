@@ -201,6 +201,15 @@ TEST_F(TowerWaves, TheCountdownRunsOutAndTheWavesGoOn) {
     EXPECT_EQ(Enemies().size(), 2u);
 }
 
+TEST_F(TowerWaves, AFloorThatEndsSendsNoMoreEnemies) {
+    StartStage(GameMode::Tower);
+    RunFor(4.1f);
+    ASSERT_EQ(Enemies().size(), 1u);
+    GameplayController::onGameOver.Raise(false, 0);
+    RunFor(3);
+    EXPECT_EQ(Enemies().size(), 1u);
+}
+
 TEST_F(TowerWaves, ATryOutHasNoCountdown) {
     StartStage(GameMode::TryWeapon);
     RunFor(10);
