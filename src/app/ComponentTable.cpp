@@ -130,6 +130,12 @@
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MainMenuController.h"
 #include "menu/main/MenuEntry.h"
+#include "menu/quest/DailyQuestPanel.h"
+#include "menu/quest/QuestSlotView.h"
+#include "menu/rewards/DailyLoginPanel.h"
+#include "menu/rewards/DayRewardSlotView.h"
+#include "menu/rewards/VideoRewardPanel.h"
+#include "menu/rewards/VideoRewardUnit.h"
 #include "menu/root/EnableMenuPanel.h"
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
@@ -468,6 +474,12 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::ExpandInventoryPanel>("ExpandInventoryPanel");
     types.Add<XLQ::Entry::MainMenuController>("MainMenuController");
     types.Add<XLQ::Entry::MenuEntry>("MenuEntry");
+    types.Add<XLQ::Entry::Quest::DailyQuestPanel>("DailyQuestPanel");
+    types.Add<XLQ::Entry::Quest::QuestSlotView>("QuestSlotView");
+    types.Add<XLQ::Entry::Rewards::DailyLoginPanel>("DailyLoginPanel");
+    types.Add<XLQ::Entry::Rewards::DayRewardSlotView>("DayRewardSlotView");
+    types.Add<XLQ::Entry::Rewards::VideoRewardPanel>("VideoRewardPanel");
+    types.Add<XLQ::Entry::Rewards::VideoRewardUnit>("VideoRewardUnit");
     types.Add<XLQ::Entry::Story::BtnStoryChapter>("BtnStoryChapter");
     types.Add<XLQ::Entry::Story::BtnStoryMission>("BtnStoryMission");
     types.Add<XLQ::Entry::Story::ButtonStarRewardMilestone>("ButtonStarRewardMilestone");
