@@ -48,6 +48,9 @@
 #include "core/widgets/AssetSlotView.h"
 #include "core/widgets/Notification.h"
 #include "data/DataManager.h"
+#include "enemies/bosses/BossComponentManager.h"
+#include "enemies/bosses/MiniBossAttacks.h"
+#include "enemies/bosses/OniAttacks.h"
 #include "enemies/dev/SavedLoadout.h"
 #include "enemies/flying/GhostSkullAttack.h"
 #include "enemies/flying/GhostSkullMovement.h"
@@ -326,6 +329,9 @@ Engine::ComponentTypes ComponentTable() {
     // Enemies: the enemy unit, the walkers' and flyers' machines and their attacks
     {
         using namespace XLQ::Enemies;
+        types.Add<Boss1Crush>("Boss1Crush");
+        types.Add<Boss1Rush>("Boss1Rush");
+        types.Add<BossComponentManager>("BossComponentManager");
         types.Add<EnemyAnimation>("EnemyAnimation");
         types.Add<EnemyComponentManager>("EnemyComponentManager");
         types.Add<EnemyMovement>("EnemyMovement");
@@ -336,6 +342,9 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<GhostSkullStateMachine>("GhostSkullStateMachine");
         types.Add<MageBaseAttack>("MageBaseAttack");
         types.Add<MageProjectile>("MageProjectile");
+        types.Add<MiniBoss1BaseAttack>("MiniBoss1BaseAttack");
+        types.Add<MiniBoss1DashAttack>("MiniBoss1DashAttack");
+        types.Add<MiniBoss1LongAttack>("MiniBoss1LongAttack");
         types.Add<MosquitoAttack>("MosquitoAttack");
         types.Add<MosquitoMovement>("MosquitoMovement");
         types.Add<MosquitoStateMachine>("MosquitoStateMachine");

@@ -6,10 +6,13 @@
 #include "combat/input/InputManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/StageEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/GameUtilities.h"
 #include "data/stats/HeroAttributeSet.h"
 #include "data/weapons/WeaponCollection.h"
+#include "enemies/bosses/BossComponentManager.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -183,6 +186,22 @@ Engine::Routine GameplayController::SlowMotion(float duration) {
         currentTimeScale = 1;
     else
         GameUtilities::SetTimeScale(1);
+}
+
+void GameplayController::AssignBossChapter(Enemies::BossComponentManager& boss) {
+    chapterBoss = Engine::Ref<Enemies::BossComponentManager>(boss);
+    GameEvent::EventDispatcher::Instance().AddListener<Combat::Events::PlayerReachBossPointEvent>(
+        this, &GameplayController::OnPlayerReachBossPoint);
+}
+
+void GameplayController::OnPlayerReachBossPoint(const Combat::Events::PlayerReachBossPointEvent&) {
+    if (!chapterBoss) {
+        Engine::Log::Error("BossChapter null");
+        return;
+    }
+    if (!bossHealthBar) return;
+    bossHealthBar->SetBossInfo(chapterBoss->BossName(), chapterBoss->BossAvatar());
+    bossHealthBar->SetTarget(*chapterBoss);
 }
 
 void GameplayController::OnDestroyed() {

@@ -31,6 +31,14 @@ class InputManager;
 class TowerEnemySpawner;
 }  // namespace XLQ::Combat
 
+namespace XLQ::Combat::Events {
+struct PlayerReachBossPointEvent;
+}
+
+namespace XLQ::Enemies {
+class BossComponentManager;
+}
+
 namespace XLQ::Segment {
 class SegmentItem;
 }
@@ -218,7 +226,12 @@ public:
     Engine::Ref<VictoryPanel> VictoryView();
     Engine::Ref<LosePanel> LoseView();
 
+    /// Keeps the chapter's boss, whose bar comes up with its name and portrait once the hero reaches its ground.
+    void AssignBossChapter(Enemies::BossComponentManager& boss);
+    Engine::Ref<Enemies::BossComponentManager> ChapterBoss() const { return chapterBoss; }
+
 private:
+    void OnPlayerReachBossPoint(const Combat::Events::PlayerReachBossPointEvent& event);
     void OnDestroyed() override;
 
     GameplayModel& Model() const;
@@ -261,6 +274,7 @@ private:
     Engine::Ref<Engine::SceneObject> gameplayCanvas;  ///< The HUD, shown once the level is up.
     Engine::Ref<Gameplay::DartsChargerView> dartsChargerView;
     Engine::Ref<BossHealthBar> bossHealthBar;
+    Engine::Ref<Enemies::BossComponentManager> chapterBoss;
     Engine::Ref<BtnSwitchWeapon> btnSwitchWeapon;
     Engine::Ref<BtnSwitchAiMode> btnSwitchAiMode;
     Engine::Ref<GameplayDataView> dataView;

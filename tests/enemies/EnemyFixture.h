@@ -70,6 +70,14 @@ children:
         hero.Transform().SetPosition({x, 0});
         return hero;
     }
+    /// The stage's hero on a ledge of his own 16 units over x = 0: near enough to keep the enemies below awake, and
+    /// out of their sight, so that they fight only the targets a test gives them.
+    CharacterComponenManager& PerchHero() {
+        Spawn("layer: HardBlock\nposition: [-2, 15]\nTerrainCollider: {rows: [\"####\"]}");
+        auto& hero = *GameplayController::hero;
+        hero.Transform().SetPosition({0, 16});
+        return hero;
+    }
     CharacterComponenManager& AddTarget(float x) {
         return Unit(Spawn("extends: Target\nposition: [" + std::to_string(x) + ", 0]"));
     }
