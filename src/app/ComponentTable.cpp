@@ -130,6 +130,11 @@
 #include "hero/skills/HeroSkillManager.h"
 #include "hero/skills/HeroSwordSkill.h"
 #include "hero/skills/HeroTSwordsSkill1.h"
+#include "menu/character/AllStatsPanel.h"
+#include "menu/character/BaseStatUpgrade.h"
+#include "menu/character/CharacterPanelController.h"
+#include "menu/character/PropertyButton.h"
+#include "menu/character/UpgradeWidgets.h"
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MainMenuController.h"
 #include "menu/main/MenuEntry.h"
@@ -482,6 +487,14 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::EntryTopBarController>("EntryTopBarController");
     types.Add<XLQ::Entry::ExpandInventoryPanel>("ExpandInventoryPanel");
     types.Add<XLQ::Entry::MainMenuController>("MainMenuController");
+    types.Add<XLQ::Entry::Character::AllStatsPanel>("AllStatsPanel");
+    types.Add<XLQ::Entry::Character::BaseStatUpgrade>("BaseStatUpgrade");
+    types.Add<XLQ::Entry::Character::BtnUpgradeStat>("BtnUpgradeStat");
+    types.Add<XLQ::Entry::Character::CharacterPanelController>("CharacterPanelController");
+    types.Add<XLQ::Entry::Character::PropertyButton>("PropertyButton");
+    types.Add<XLQ::Entry::Character::PropertyInfo>("PropertyInfo");
+    types.Add<XLQ::Entry::Character::PropertyMaterialGroupView>("PropertyMaterialGroupView");
+    types.Add<XLQ::Entry::Character::TextStat>("TextStat");
     types.Add<XLQ::Entry::MenuEntry>("MenuEntry");
     types.Add<XLQ::Entry::Quest::DailyQuestPanel>("DailyQuestPanel");
     types.Add<XLQ::Entry::Quest::QuestSlotView>("QuestSlotView");

@@ -18,6 +18,7 @@
 #include "data/story/StoryDataManager.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/UiRect.h"
+#include "menu/character/CharacterPanelController.h"
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MenuMemory.h"
 #include "menu/root/EntryController.h"
@@ -149,10 +150,13 @@ void MainMenuController::SelectMode(::ModePanel modeId) {
             PushModeClose(modeId);
             StoryModeController().OpenCurrentPanel();
             break;
+        case ::ModePanel::Character:
+            PushModeClose(modeId);
+            LoadPanel<Character::CharacterPanelController>(CHARACTER_PANEL).SetActive(true, 0);
+            break;
         case ::ModePanel::Tower:
             config.SetGameMode(::GameMode::Tower);
             [[fallthrough]];
-        case ::ModePanel::Character:
         case ::ModePanel::Inventory:
         case ::ModePanel::ShopItem:
         case ::ModePanel::GearInventory:
@@ -202,9 +206,12 @@ bool MainMenuController::PassGate(std::string_view feature) {
     return false;
 }
 
-void MainMenuController::OpenCharacterPanel(int /*tag*/) {
+void MainMenuController::OpenCharacterPanel(int tag) {
     if (!PassGate("this feature")) return;
-    SelectMode(::ModePanel::Character);
+    SetModePanel(::ModePanel::Character);
+    PushModeClose(::ModePanel::Character);
+    LoadPanel<Character::CharacterPanelController>(CHARACTER_PANEL).SetActive(true, tag);
+    SetActive(false);
 }
 
 void MainMenuController::OpenInventoryPanel() {
