@@ -181,8 +181,10 @@
 #include "stage/pieces/BreakableItem.h"
 #include "stage/pieces/CheckPoint.h"
 #include "stage/pieces/ClimbBlock.h"
+#include "stage/pieces/FallingCameraOffset.h"
 #include "stage/pieces/HiddenWall.h"
 #include "stage/pieces/MovableBlock.h"
+#include "stage/pieces/Portal.h"
 #include "stage/pieces/Trampolines.h"
 #include "stage/results/AdventureVictoryView.h"
 #include "stage/results/LosePanel.h"
@@ -473,12 +475,14 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::BayPhiTieu>("BayPhiTieu");
     types.Add<XLQ::Gameplay::BreakableItem>("BreakableItem");
     types.Add<XLQ::Gameplay::FallBlock>("FallBlock");
+    types.Add<FallingCameraOffset>("FallingCameraOffset");
     types.Add<XLQ::Gameplay::FallenStone>("FallenStone");
     types.Add<XLQ::Gameplay::HiddenWall>("HiddenWall");
     types.Add<XLQ::Gameplay::LazerTrap>("LazerTrap");
     types.Add<XLQ::Gameplay::MovableBlock>("MovableBlock");
     types.Add<XLQ::Gameplay::MovableLazer>("MovableLazer");
     types.Add<XLQ::Gameplay::PhiTieu>("PhiTieu");
+    types.Add<XLQ::Gameplay::Portal>("Portal");
     types.Add<XLQ::Gameplay::Trap>("Trap");
 
     types.Add<XLQ::Entry::EnableMenuPanel>("EnableMenuPanel");

@@ -1,6 +1,10 @@
 #include "StageFixture.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/StageEvents.h"
 #include "engine/physics/Body.h"
+#include "engine/render/CameraFollow.h"
 #include "hero/HeroComponentManager.h"
+#include "stage/pieces/FallingCameraOffset.h"
 #include "stage/pieces/MovableBlock.h"
 #include "stage/traps/FallBlock.h"
 
@@ -80,6 +84,59 @@ TEST_F(Mechanics, ARevivalPutsAFallenBlockBackAtOnce) {
     EXPECT_EQ(slab->GetTransform().Position(), Vec2(0, -1));
     EXPECT_FALSE(slab->GetComponent<FallBlock>()->IsFalling());
     EXPECT_EQ(slab->GetComponent<Body>()->Kind(), BodyKind::Kinematic);
+}
+
+TEST_F(Mechanics, AGateOpensToTheHeroAndABossGateOnlyOnceTheBossIsDeadAndForGood) {
+    StartOn(std::string("Floor: {layer: HardBlock, position: [-20, -1], TerrainCollider: {rows: [\"") +
+            std::string(40, '#') +
+            "\"]}}\nGate: {extends: Stage/Pieces/Portal, position: [4, 0]}\n"
+            "BossGate: {extends: Stage/Pieces/BossPortal, position: [-10, 0]}");
+    const auto walk = [&](float x) {
+        GameplayController::hero->Transform().SetPosition({x, 0});
+        RunFor(0.7f);
+    };
+    const auto height = [](const char* bars) { return Scenes::Find(bars)->GetTransform().LocalPosition().y; };
+    const struct {
+        const char* bars;
+        float near;
+        bool opensBeforeBoss, closesBehind;
+    } cases[] = {{"Gate/Bars", 2.5f, true, true}, {"BossGate/Bars", -7.5f, false, false}};
+    for (const auto& [bars, near, opensBeforeBoss, closesBehind] : cases) {
+        walk(near);
+        EXPECT_EQ(height(bars), opensBeforeBoss ? 3 : 0) << bars;
+        walk(-3);
+    }
+    GameEvent::EventDispatcher::Instance().Dispatch(Combat::Events::ChapterBossDieEvent{});
+    RunFor(0.7f);
+    EXPECT_EQ(height("BossGate/Bars"), 0) << "the boss's death opens nothing by itself";
+    for (const auto& [bars, near, opensBeforeBoss, closesBehind] : cases) {
+        walk(near);
+        EXPECT_EQ(height(bars), 3) << bars;
+        walk(-3);
+        EXPECT_EQ(height(bars), closesBehind ? 0 : 3) << bars;
+    }
+}
+
+TEST_F(Mechanics, TheCameraLooksDownWhileTheHeroFallsFast) {
+    StartOn(
+        "Falling: {FallingCameraOffset: {}}\nSlab: {layer: SoftBlock, BoxCollider: {size: [4, 1], offset: [0, -0.5]}}");
+    const auto& look = *Scenes::Find("Falling")->GetComponent<FallingCameraOffset>();
+    const auto& target = *Scenes::FindComponent<CameraFollow>()->Targets().front();
+    const auto& body = GameplayController::hero->Rigid2D();
+    EXPECT_FALSE(look.IsActive()) << "it waits a second for the hero";
+    RunFor(1);
+    ASSERT_TRUE(look.IsActive());
+    Scenes::Find("Slab")->DestroyNow();
+    int fast = 0, slow = 0;
+    while (body.Velocity().y > -25) {
+        Step();
+        const float vy = body.Velocity().y;
+        const float expected = vy < -10 ? std::clamp(vy / 5, -4.5f, 1.5f) : 1.5f;
+        EXPECT_NEAR(target.offset.y, expected, 1e-4f) << "falling at " << -vy;
+        ++(vy < -10 ? fast : slow);
+    }
+    EXPECT_GT(fast, 5);
+    EXPECT_GT(slow, 5);
 }
 
 }  // namespace
