@@ -190,17 +190,14 @@ void BaseStatUpgrade::UpdateUpgradeButton() {
         button.SetBtnContent(BtnUpgradeStat::RAISE_UP, false);
         button.ShowUpgradeRequire(Prices().GetAssetRaiseMaxLevelRequire(cap));
         button.EnableAssetRequire(true);
-        button.SetInteractable(true);
     } else if (level == cap) {
         button.SetBtnContent(BtnUpgradeStat::MAX_LEVEL, true);
         button.EnableAssetRequire(false);
-        // Another property still has levels to buy; this one has none.
-        button.SetInteractable(false);
+        // It still answers a press, with the word that this property can rise no further until the cap does.
     } else {
         button.SetBtnContent(BtnUpgradeStat::UPGRADE, false);
         button.ShowUpgradeRequire(Prices().GetAssetUpgradeRequire(selectedProperty, level, level + 1));
         button.EnableAssetRequire(true);
-        button.SetInteractable(true);
     }
 }
 

@@ -57,10 +57,6 @@ void BtnUpgradeStat::ShowUpgradeRequire(const XLQ::Data::AssetStruct& require) {
     priceValue->SetColor(owned ? PAPER : SHORT);
 }
 
-void BtnUpgradeStat::SetInteractable(bool isInteractable) {
-    if (const auto button = GetComponent<Engine::Button>()) button->SetInteractable(isInteractable);
-}
-
 const std::string& BtnUpgradeStat::Content() const {
     return btnContent->Text();
 }

@@ -35,8 +35,6 @@ public:
     void EnableAssetRequire(bool isEnable);
     /// The price in the slot, in the colour of whether the player has it.
     void ShowUpgradeRequire(const XLQ::Data::AssetStruct& require);
-    /// The button is pressable only while there is something to buy.
-    void SetInteractable(bool isInteractable);
     const std::string& Content() const;
 
 private:
