@@ -1,5 +1,6 @@
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "StageFixture.h"
 #include "combat/stats/CharacterStatManager.h"
@@ -11,6 +12,7 @@
 #include "hero/HeroComponentManager.h"
 #include "stage/tower/TowerEnemySpawner.h"
 #include "stage/tower/TowerLevelDesignCreator.h"
+#include "stage/traps/FallenStone.h"
 
 using namespace Engine;
 using namespace XLQ;
@@ -199,6 +201,31 @@ TEST_F(TowerWaves, TheCountdownRunsOutAndTheWavesGoOn) {
     RunFor(1);
     EXPECT_TRUE(Spawner().IsSaveTimeOver());
     EXPECT_EQ(Enemies().size(), 2u);
+
+    // The first stone 1 s after the time ran out, then one every 0.7 to 1.3 s, each from across the hall at height 13.
+    const auto newStone = [] {
+        for (const auto& stone : Scenes::FindComponents<FallenStone>())
+            if (const auto at = stone->GetTransform().Position(); at.y > 12.9f) return std::optional(at);
+        return std::optional<Vec2>();
+    };
+    std::vector<float> drops;
+    bool wasFresh = false;
+    constexpr float FRAME = 1 / 60.f;
+    for (float time = 0; time < 6; time += FRAME) {
+        const auto fresh = newStone();
+        if (fresh && !wasFresh) {
+            drops.push_back(time);
+            EXPECT_LE(std::abs(fresh->x), 10.5f);
+        }
+        wasFresh = fresh.has_value();
+        RunFor(FRAME);
+    }
+    ASSERT_GE(drops.size(), 4u);
+    EXPECT_NEAR(drops[0], 0.5, 0.1);  // The time ran out half a second before this watch began.
+    for (std::size_t i = 1; i < drops.size(); ++i) {
+        EXPECT_GE(drops[i] - drops[i - 1], 0.65f);
+        EXPECT_LE(drops[i] - drops[i - 1], 1.35f);
+    }
 }
 
 TEST_F(TowerWaves, AFloorThatEndsSendsNoMoreEnemies) {

@@ -13,6 +13,7 @@
 #include "data/enemies/EnemyCollection.h"
 #include "engine/content/Fields.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiText.h"
@@ -20,17 +21,20 @@
 #include "stage/GameplayManager.h"
 #include "stage/GameplayTemplates.h"
 #include "stage/tower/SpawnPositionManager.h"
+#include "stage/traps/FallenStone.h"
 
 namespace XLQ::Combat {
 namespace {
 
 constexpr float CLEARED_SLOW_MOTION = 1.5f;
+/// Stones drop from this height, anywhere across the hall, one a second give or take the jitter.
+constexpr float STONE_HEIGHT = 13, STONE_HALF_WIDTH = 10.5f, STONE_INTERVAL = 1, STONE_JITTER = 0.3f;
 
 }  // namespace
 
 void TowerEnemySpawner::Describe(Engine::Fields& fields) {
     fields("spawnShakePreset", spawnShakePreset)("spawnAudio", spawnAudio)("txtWaveNoti", txtWaveNoti);
-    fields("shakeOnStartFallStone", shakeOnStartFallStone)("fxStoneFall", fxStoneFall);
+    fields("shakeOnStartFallStone", shakeOnStartFallStone)("stonePoolItem", stonePoolItem)("fxStoneFall", fxStoneFall);
 }
 
 void TowerEnemySpawner::SetUpTowerConfig(std::shared_ptr<const Tower::TowerLevelConfig> config) {
@@ -139,9 +143,26 @@ void TowerEnemySpawner::FinishAWave() {
 }
 
 void TowerEnemySpawner::SaveTimeOver() {
+    fallStoneRoutine = StartRoutine(DoFallStones());
     isSaveTimeOver = true;
-    Engine::CameraShake::ShakeMain(shakeOnStartFallStone);
     if (fxStoneFall) fxStoneFall->Play();
+}
+
+Engine::Routine TowerEnemySpawner::DoFallStones() {
+    Engine::CameraShake::ShakeMain(shakeOnStartFallStone);
+    co_await Engine::Seconds(1);
+    for (;;) {
+        FallAStone();
+        co_await Engine::Seconds(STONE_INTERVAL + Engine::Random::Range(-STONE_JITTER, STONE_JITTER));
+    }
+}
+
+void TowerEnemySpawner::FallAStone() {
+    const auto copy = Common::Pooling::ObjectPooler::Instance().GetPooledObject(stonePoolItem);
+    if (!copy) throw std::runtime_error("The tower has no stone to drop");
+    const auto stone = copy->GetComponent<Gameplay::FallenStone>();
+    if (!stone) throw std::runtime_error("The tower's stone template is not a falling stone");
+    stone->FallFromPosition({Engine::Random::Range(-STONE_HALF_WIDTH, STONE_HALF_WIDTH), STONE_HEIGHT});
 }
 
 void TowerEnemySpawner::StopSpawnEnemy() {
@@ -150,6 +171,7 @@ void TowerEnemySpawner::StopSpawnEnemy() {
 }
 
 void TowerEnemySpawner::StopFallingStone() {
+    fallStoneRoutine.Stop();
     if (fxStoneFall) fxStoneFall->Stop();
 }
 

@@ -24,7 +24,8 @@ class SpawnPositionManager;
 
 /// Plays a tower floor on the stage: it announces each wave, brings its enemies in one after another at the level's
 /// spawn points, counts their deaths, and once the last wave's last enemy has fallen tells the stage that the floor is
-/// cleared. When the countdown runs out it marks the time as over, and the waves go on.
+/// cleared. When the countdown runs out stones start to fall, about one a second, until the stage ends; the waves go
+/// on meanwhile.
 class TowerEnemySpawner final : public Engine::Component {
 public:
     /// The name of the delayed call that starts a wave.
@@ -48,6 +49,8 @@ public:
     /// The enemies already out stay.
     void StopSpawnEnemy();
     void StopFallingStone();
+    /// One stone from above the hall, somewhere across it.
+    void FallAStone();
 
     bool IsSaveTimeOver() const { return isSaveTimeOver; }
     int WaveIndex() const { return waveIndex; }
@@ -58,6 +61,7 @@ public:
 
 private:
     Engine::Routine DoSpawnWaveRoutine();
+    Engine::Routine DoFallStones();
     void EnterWave(int index);
 
     Engine::Ref<SpawnPositionManager> spawnPositionManager;
@@ -74,7 +78,9 @@ private:
     int enemyKilledInWave = 0;
     std::map<int, Common::Pooling::ObjectPoolItem> enemyPoolItemDictionary;
     Engine::ShakePreset shakeOnStartFallStone;
+    Common::Pooling::ObjectPoolItem stonePoolItem;
     Engine::Ref<Engine::ParticleEmitter> fxStoneFall;  ///< Dust from above while the time is over.
+    Engine::RoutineHandle fallStoneRoutine;
     bool isSaveTimeOver = false;
 };
 
