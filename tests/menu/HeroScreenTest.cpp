@@ -7,6 +7,7 @@
 #include "data/heroes/HeroDataManager.h"
 #include "data/quests/DailyQuestManager.h"
 #include "data/resources/PlayerResourceManager.h"
+#include "engine/ui/Toggle.h"
 #include "menu/character/AllStatsPanel.h"
 #include "menu/character/BaseStatUpgrade.h"
 #include "menu/character/CharacterPanelController.h"
@@ -188,6 +189,25 @@ TEST_F(HeroScreen, TheBackKeyReturnsToTheMainPage) {
     EXPECT_FALSE(Panel().Owner().IsActive());
     EXPECT_TRUE(MainMenu().Owner().IsActive());
     EXPECT_EQ(XLQ::Entry::MainMenuController::ModePanel(), ModePanel::None);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroScreen, PagesStillToComeSayTheyAreComingAndAStrangeTagIsLogged) {
+    auto& panel = Panel().Owner();
+    EXPECT_TRUE(IsShown(panel, "Tabs/Weapons/Soon"));
+    EXPECT_FALSE(Find(panel, "Tabs/Weapons").GetComponent<Toggle>()->IsInteractable());
+    EXPECT_FALSE(IsShown(panel, "Tabs/Hero/Soon"));
+
+    Panel().SetActive(true, 2);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Gears is comming soon", "The weapons are coming soon"}));
+    EXPECT_TRUE(Page().Owner().IsActive());
+
+    Panel().SetActive(true, 7);
+    ExpectError("There is no character tag 7");
+    EXPECT_TRUE(Page().Owner().IsActive());
 }
 
 }  // namespace
