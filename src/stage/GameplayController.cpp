@@ -113,8 +113,12 @@ Engine::Routine GameplayController::StageClock() {
 
 void GameplayController::SetUpTowerFloor() {
     if (!towerEnemySpawner) throw std::logic_error("The stage has no tower spawner");
-    towerEnemySpawner->SetUpTowerConfig(ConfigAssetRegistry::GameplayConfig()->GetTowerLevelConfig());
+    const auto design = ConfigAssetRegistry::GameplayConfig()->GetTowerLevelConfig();
+    towerEnemySpawner->SetUpTowerConfig(design);
     towerEnemySpawner->StartLevel();
+    // The clock starts counting later, but from the first sight of the HUD it shows the floor's whole time.
+    if (dataView && GameplayManager::GameMode() == GameMode::Tower)
+        dataView->UpdateGameTimer(std::max(design->SaveTime(), 0));
 }
 
 Engine::Routine GameplayController::TowerCountdown() {

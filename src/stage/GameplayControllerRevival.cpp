@@ -24,6 +24,7 @@
 #include "stage/hud/GameplayDataView.h"
 #include "stage/hud/ScreenBloodView.h"
 #include "stage/pieces/CheckPoint.h"
+#include "stage/tower/TowerEnemySpawner.h"
 
 namespace XLQ::Gameplay {
 namespace {
@@ -88,7 +89,10 @@ void GameplayController::OnHeroDie() {
 
 bool GameplayController::IsAvailableToRevival() const {
     if (GameplayManager::GameMode() == GameMode::PVP) return false;
-    // In the tower a floor whose time is up also ends at the last life; the tower's spawner will tell when it is.
+    // In the tower a floor whose time is up also ends at the last life.
+    if (GameplayManager::GameMode() == GameMode::Tower && towerEnemySpawner && towerEnemySpawner->IsSaveTimeOver() &&
+        playerTryLeft == 0)
+        return false;
     return !(Model().RevivalCount() >= Rules().MaxRevivalCount() && playerTryLeft < 1);
 }
 

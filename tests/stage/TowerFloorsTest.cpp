@@ -4,6 +4,7 @@
 
 #include "StageFixture.h"
 #include "combat/stats/CharacterStatManager.h"
+#include "combat/stats/HeroStatManager.h"
 #include "data/enemies/EnemyCollection.h"
 #include "data/tower/TowerLevelConfig.h"
 #include "engine/platform/Random.h"
@@ -235,6 +236,25 @@ TEST_F(TowerWaves, AFloorThatEndsSendsNoMoreEnemies) {
     GameplayController::onGameOver.Raise(false, 0);
     RunFor(3);
     EXPECT_EQ(Enemies().size(), 1u);
+}
+
+TEST_F(TowerWaves, OnceTheTimeIsOverTheLastLifeEndsTheFloorWithoutAnOffer) {
+    StartStage(GameMode::Tower);
+    WatchEnds();
+    const auto kill = [] { GameplayController::hero->HeroStatManager().GetDamagedByTrap({1e9f}); };
+    RunFor(9);
+    ASSERT_TRUE(Spawner().IsSaveTimeOver());
+    // The floor's one life brings the hero back; with none left the floor is lost at once.
+    EXPECT_TRUE(Controller().IsAvailableToRevival());
+    kill();
+    RunFor(4);
+    ASSERT_TRUE(ends->empty());
+    EXPECT_EQ(Controller().PlayerTryLeft(), 0);
+    EXPECT_FALSE(Controller().IsAvailableToRevival());
+    kill();
+    RunFor(0.5f);
+    EXPECT_EQ(*ends, std::vector<bool>{false});
+    EXPECT_FALSE(Controller().MoreTryView() && Controller().MoreTryView()->Owner().IsActive());
 }
 
 TEST_F(TowerWaves, ATryOutHasNoCountdown) {
