@@ -66,9 +66,11 @@ bool HasStarted() {
 
 void Start(Words& words) {
     auto& config = *ConfigAssetRegistry::GameplayConfig();
-    const std::string kind = words.Take("test, story or tower");
+    const std::string kind = words.Take("test, design, story or tower");
     if (kind == "test") {
         config.SetGameMode(GameMode::TestScene);
+    } else if (kind == "design") {
+        config.SetGameMode(GameMode::LevelDesign);
     } else if (kind == "story") {
         config.SetGameMode(GameMode::Story);
         config.SetChapterId(TakeWhole(words, "a chapter"));
