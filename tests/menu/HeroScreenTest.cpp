@@ -5,8 +5,10 @@
 #include "core/input/GameEventSysten.h"
 #include "core/widgets/AmountText.h"
 #include "data/heroes/HeroDataManager.h"
+#include "data/items/GearItemData.h"
 #include "data/quests/DailyQuestManager.h"
 #include "data/resources/PlayerResourceManager.h"
+#include "engine/content/Template.h"
 #include "engine/ui/Toggle.h"
 #include "menu/character/AllStatsPanel.h"
 #include "menu/character/BaseStatUpgrade.h"
@@ -208,6 +210,35 @@ TEST_F(HeroScreen, PagesStillToComeSayTheyAreComingAndAStrangeTagIsLogged) {
     Panel().SetActive(true, 7);
     ExpectError("There is no character tag 7");
     EXPECT_TRUE(Page().Owner().IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The gear screen's list counts worn gear, and must show what the hero wears now, not what they wore when it opened.
+TEST_F(HeroScreen, AListThatCountsGearFollowsWhatIsPutOnAndTakenOff) {
+    WriteContent("templates/Test/GearStats",
+                 "UiRect: {size: [300, 300]}\n"
+                 "AllStatsPanel: {statPanel: List, btnSwich: Arrow, rowParent: List,"
+                 " textStatTemplate: Menu/Character/StatLine, isShowStatBonusFromGear: true}\n"
+                 "children: {List: {UiRect: {}, ColumnLayout: {}}, Arrow: {UiRect: {size: 20}}}\n");
+    auto object = Engine::Template::Load("Test/GearStats").Instantiate(&Page().Owner());
+    Step();
+    auto& list = *object->GetComponent<XLQ::Entry::Character::AllStatsPanel>();
+    list.SetHeroId(0);
+    list.OnToggleClicked();
+    const std::string bare = list.Rows()[1]->Value();
+
+    auto hat = std::make_shared<XLQ::Data::GearItemData>(1101);
+    hat->AddAttributeState({XLQ::AttributeType::Def, XLQ::ValueType::Specific, 50});
+    Heroes().EquipGear(hat, 0);
+    list.UpdateStat();
+    EXPECT_EQ(list.Rows()[1]->Value(), "2,150");  // 1,500 of his own, 600 of the hat's design and 50 rolled
+
+    Heroes().UnequipGearBySlot(XLQ::Data::GearType::Helmet, 0);
+    list.UpdateStat();
+    EXPECT_EQ(list.Rows()[1]->Value(), bare);
 }
 
 }  // namespace
