@@ -65,6 +65,8 @@ void TowerEnemySpawner::SpawnCurrentWave() {
     if (!towerWave) return;
     if (txtWaveNoti) {
         txtWaveNoti->SetText(fmt::format("Wave {}", waveIndex + 1));
+        // Shown afresh, so that a call that hides itself gives each wave its full time.
+        txtWaveNoti->Owner().SetActive(false);
         txtWaveNoti->Owner().SetActive(true);
     }
     // No death would ever finish a wave without enemies.
