@@ -51,6 +51,7 @@
 #include "enemies/bosses/BossComponentManager.h"
 #include "enemies/bosses/MiniBossAttacks.h"
 #include "enemies/bosses/OniAttacks.h"
+#include "enemies/bosses/WarlordAttacks.h"
 #include "enemies/dev/SavedLoadout.h"
 #include "enemies/flying/GhostSkullAttack.h"
 #include "enemies/flying/GhostSkullMovement.h"
@@ -338,6 +339,9 @@ Engine::ComponentTypes ComponentTable() {
         using namespace XLQ::Enemies;
         types.Add<Boss1Crush>("Boss1Crush");
         types.Add<Boss1Rush>("Boss1Rush");
+        types.Add<Boss3Attack1>("Boss3Attack1");
+        types.Add<Boss3Attack3>("Boss3Attack3");
+        types.Add<Boss3FireColume>("Boss3FireColume");
         types.Add<BossComponentManager>("BossComponentManager");
         types.Add<EnemyAnimation>("EnemyAnimation");
         types.Add<EnemyComponentManager>("EnemyComponentManager");
