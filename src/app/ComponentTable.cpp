@@ -155,6 +155,8 @@
 #include "menu/story/MissionInfoView.h"
 #include "menu/story/MissionSelectionController.h"
 #include "menu/story/StoryModeController.h"
+#include "menu/weapon/WeaponUpgrade.h"
+#include "menu/weapon/WeaponWidgets.h"
 #include "online/AdsManager.h"
 #include "online/GameAnalytics.h"
 #include "online/dev/AdsShowcase.h"
@@ -516,6 +518,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Story::MissionInfoView>("MissionInfoView");
     types.Add<XLQ::Entry::Story::MissionSelectionController>("MissionSelectionController");
     types.Add<XLQ::Entry::Story::StoryModeController>("StoryModeController");
+    types.Add<XLQ::Entry::Weapon::BtnSelectWeaponType>("BtnSelectWeaponType");
+    types.Add<XLQ::Entry::Weapon::StatWeaponDisplayComponent>("StatWeaponDisplayComponent");
+    types.Add<XLQ::Entry::Weapon::WeaponSkillInfoPanel>("WeaponSkillInfoPanel");
+    types.Add<XLQ::Entry::Weapon::WeaponUpgrade>("WeaponUpgrade");
     // Stage: loot and what is collected by touch
     types.Add<XLQ::Gameplay::GoldItem>("GoldItem");
     types.Add<XLQ::Gameplay::LootComponent>("LootComponent");

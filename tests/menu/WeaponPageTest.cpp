@@ -1,0 +1,154 @@
+#include "MenuFixture.h"
+#include "core/input/ApplicationHandler.h"
+#include "core/input/GameEventSysten.h"
+#include "data/heroes/HeroDataManager.h"
+#include "data/resources/PlayerResourceManager.h"
+#include "data/weapons/WeaponDataManager.h"
+#include "engine/ui/Button.h"
+#include "menu/weapon/WeaponUpgrade.h"
+#include "menu/weapon/WeaponWidgets.h"
+
+using namespace Engine;
+using XLQ::Entry::Weapon::WeaponUpgrade;
+
+namespace {
+
+class WeaponPage : public MenuTest {
+protected:
+    WeaponPage() {
+        OpenMenu();
+        Win(1, 4);
+        MainMenu().OpenWeaponPanel();
+        Step(2);
+    }
+
+    static WeaponUpgrade& Page() {
+        return MainMenu().LoadPanel<WeaponUpgrade>(XLQ::Entry::MainMenuController::WEAPON_PANEL);
+    }
+    static XLQ::Data::WeaponDataManager& Weapons() { return Data().WeaponDataManager(); }
+    static XLQ::Data::PlayerResourceManager& Resources() { return Data().PlayerResourceManager(); }
+    static void Give(AssetType type, int id, int amount) {
+        Resources().SetAssetToValue(XLQ::Data::AssetStruct(type, id, amount));
+    }
+    static void GiveLevelCosts() {
+        Give(AssetType::Asset, 1, 100000);
+        Give(AssetType::Asset, 2, 10000);
+        Give(AssetType::Item, 9, 1000);
+        Give(AssetType::Item, 10, 1000);
+        Give(AssetType::Item, 11, 1000);
+    }
+    void Reopen() {
+        Page().SetActive(false);
+        Page().SetActive(true);
+        Step(1);
+    }
+};
+
+TEST_F(WeaponPage, ALevelUpSpendsItsCostsAndReopeningDoesNotRepeatIt) {
+    GiveLevelCosts();
+    const int gold = Resources().GetAsset(AssetType::Asset, 1);
+    Reopen();
+    Reopen();
+    EXPECT_EQ(Page().UpgradeLabel(), WeaponUpgrade::UPGRADE);
+    Page().UpgradeWeaponBtnClick();
+    EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 1);
+    EXPECT_EQ(Resources().GetAsset(AssetType::Asset, 1), gold - 300);
+    EXPECT_EQ(Resources().GetAsset(AssetType::Item, 10), 998);
+}
+
+TEST_F(WeaponPage, AShortMaterialRefusesTheUpgradeAndSpendsNothing) {
+    Give(AssetType::Asset, 1, 100000);
+    Give(AssetType::Item, 10, 2);
+    Give(AssetType::Item, 11, 1);
+    const int gold = Resources().GetAsset(AssetType::Asset, 1);
+    Page().UpgradeWeaponBtnClick();
+    EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 0);
+    EXPECT_EQ(Resources().GetAsset(AssetType::Asset, 1), gold);
+    EXPECT_EQ(Resources().GetAsset(AssetType::Item, 10), 2);
+    EXPECT_EQ(toasts.back(), WeaponUpgrade::UPGRADE_FAILED);
+}
+
+TEST_F(WeaponPage, TheLastLevelOfAStarTurnsTheButtonIntoAStarUpAndTheTopIntoMax) {
+    GiveLevelCosts();
+    Weapons().SetCheatWeaponStat(WeaponType::Sword, 0, 19);
+    Reopen();
+    Page().UpgradeWeaponBtnClick();
+    EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 20);
+    EXPECT_EQ(Page().UpgradeLabel(), WeaponUpgrade::RAISE_UP);
+
+    Page().UpgradeWeaponBtnClick();
+    Step(130);  // the star-up's two seconds of celebration
+    const auto& sword = Weapons().GetWeapon(WeaponType::Sword);
+    EXPECT_EQ(sword.Star(), 1);
+    EXPECT_EQ(sword.Level(), 1);
+    EXPECT_TRUE(GameEventSysten::Enable());
+
+    Weapons().SetCheatWeaponStat(WeaponType::Sword, 4, 20);
+    Reopen();
+    EXPECT_EQ(Page().UpgradeLabel(), WeaponUpgrade::MAX);
+    Page().UpgradeWeaponBtnClick();
+    EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 20);
+}
+
+TEST_F(WeaponPage, TheSpearOpensForFreeOnlyWithEveryStarOfChapterOne) {
+    EXPECT_TRUE(Page().TypeButton(1).IsLocked());
+    Page().OnSelectWeaponIndex(1);
+    EXPECT_FALSE(Weapons().IsWeaponAvailable(WeaponType::Spear, 0));
+
+    Page().OnSelectWeaponIndex(0);
+    Win(1, 12);
+    Page().OnSelectWeaponIndex(1);
+    EXPECT_TRUE(Weapons().IsWeaponAvailable(WeaponType::Spear, 0));
+    EXPECT_FALSE(Page().TypeButton(1).IsLocked());
+    EXPECT_EQ(notices.back(), "CONGRATULATIONS");
+}
+
+TEST_F(WeaponPage, EquippingMakesTheChosenTypeTheHerosWeapon) {
+    Weapons().UnlockWeapon(WeaponType::Spear, 0);
+    Page().OnSelectWeaponIndex(1);
+    Page().EquipWeapon();
+    EXPECT_EQ(Data().HeroDataManager().GetSelectedWeaponType(0), WeaponType::Spear);
+}
+
+}  // namespace
+namespace {
+
+class WeaponEntry : public MenuTest {};
+
+TEST_F(WeaponEntry, OpensOnceStageFourIsPassedAndClosesOnTheBackKey) {
+    OpenMenu();
+    auto& entry = Find(MainMenu().Owner(), "Daily/Weapons");
+    const auto press = [&] {
+        entry.GetComponent<Engine::Button>()->onClick.Raise();
+        Step(2);
+    };
+    press();
+    EXPECT_EQ(notices, std::vector<std::string>{"ADVENTURE NEEDED"});
+    EXPECT_TRUE(MainMenu().Owner().IsActive());
+
+    Win(1, 4);
+    press();
+    EXPECT_FALSE(MainMenu().Owner().IsActive());
+    EXPECT_TRUE(MainMenu().LoadPanel(XLQ::Entry::MainMenuController::WEAPON_PANEL).IsActive());
+    ApplicationHandler::InvokeBack();
+    Step(2);
+    EXPECT_TRUE(MainMenu().Owner().IsActive());
+    EXPECT_FALSE(MainMenu().LoadPanel(XLQ::Entry::MainMenuController::WEAPON_PANEL).IsActive());
+}
+
+TEST_F(WeaponEntry, ALevelBoughtOnThePageIsThereAfterARestart) {
+    OpenMenu();
+    Win(1, 4);
+    MainMenu().OpenWeaponPanel();
+    Step(2);
+    MainMenu().LoadPanel<WeaponUpgrade>(XLQ::Entry::MainMenuController::WEAPON_PANEL).UpgradeWeaponBtnClick();
+    Restart();
+    OpenMenu();
+    MainMenu().OpenWeaponPanel();
+    Step(2);
+    EXPECT_EQ(Data().WeaponDataManager().GetWeapon(WeaponType::Sword).Level(), 1);
+    EXPECT_EQ(TextAt(MainMenu().LoadPanel(XLQ::Entry::MainMenuController::WEAPON_PANEL), "Showcase/Level"),
+              "Star 0   Level 1");
+}
+
+}  // namespace
