@@ -135,6 +135,7 @@ constexpr Command COMMANDS[] = {
     {"monkey", "SECONDS", "random keys, taps and drags on whatever is showing", Monkey},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},
+    {"restart", "", "quits the game and starts it again on the same data folder", nullptr},
 };
 
 }  // namespace
@@ -143,6 +144,7 @@ void RunCommand(Words& words, ScriptState& script) {
     const std::string name = words.Take("a command");
     const auto* command = std::ranges::find(COMMANDS, name, &Command::name);
     if (command == std::end(COMMANDS)) throw Failure(fmt::format("unknown command '{}'", name));
+    if (!command->run) throw Failure(fmt::format("'{}' stands on a line of its own", name));
     command->run(words, script);
     words.ExpectEnd();
 }

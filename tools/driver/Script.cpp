@@ -67,36 +67,48 @@ void Report(std::string_view name, int line, std::string_view complaint) {
     fmt::print(stderr, "{}:{}: {}\n", name, line, complaint);
 }
 
-bool RunLines(std::istream& script, std::string_view name, ScriptState& state) {
+/// How a run of the script's lines ended.
+enum class Outcome { Held, Failed, Restart };
+
+Outcome RunLines(std::istream& script, std::string_view name, ScriptState& state) {
     try {
         for (std::string line; std::getline(script, line);) {
             ++state.line;
             Words words(line);
-            if (!words.AtEnd()) RunCommand(words, state);
+            if (words.AtEnd()) continue;
+            // The game is quit and started again on the same data folder, as a player closes and reopens it.
+            if (Words peek(line); peek.Take("a command") == "restart") {
+                peek.ExpectEnd();
+                return Outcome::Restart;
+            }
+            RunCommand(words, state);
         }
-        return true;
+        return Outcome::Held;
     } catch (const std::exception& failure) {
         Report(name, state.line, failure.what());
-        return false;
+        return Outcome::Failed;
     }
 }
 
 bool Play(std::istream& script, std::string_view name, const ScriptOptions& options, ScriptState& state) {
     const ErrorWatch watch(state);
     std::optional<TemporaryFolder> temporary;
-    auto game = App::GameOptions(options.dataFolder.empty() ? temporary.emplace().Path() : options.dataFolder);
-    game.seed = options.seed;
-    game.clock = ParseClock(options.clock);
+    const auto folder = options.dataFolder.empty() ? temporary.emplace().Path() : options.dataFolder;
+    for (;;) {
+        auto game = App::GameOptions(folder);
+        game.seed = options.seed;
+        game.clock = ParseClock(options.clock);
 
-    Runtime runtime(std::move(game));
-    SetScreenSize(options.size);
-    if (!options.backendUrl.empty()) AppSettings::Current().backendUrl = options.backendUrl;
-    App::StartGame();
-    Player::SettleScene();
+        Runtime runtime(std::move(game));
+        SetScreenSize(options.size);
+        if (!options.backendUrl.empty()) AppSettings::Current().backendUrl = options.backendUrl;
+        App::StartGame();
+        Player::SettleScene();
 
-    const bool held = RunLines(script, name, state);
-    runtime.Quit();
-    return held;
+        const Outcome outcome = RunLines(script, name, state);
+        runtime.Quit();
+        if (outcome != Outcome::Restart) return outcome == Outcome::Held;
+    }
 }
 
 }  // namespace
