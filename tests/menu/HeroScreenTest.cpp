@@ -7,6 +7,7 @@
 #include "data/heroes/HeroDataManager.h"
 #include "data/items/GearItemData.h"
 #include "data/quests/DailyQuestManager.h"
+#include "data/resources/AssetEvents.h"
 #include "data/resources/PlayerResourceManager.h"
 #include "engine/content/Template.h"
 #include "engine/ui/Toggle.h"
@@ -89,12 +90,18 @@ TEST_F(HeroScreen, ARefusedUpgradeSaysWhyAndSpendsNothing) {
         AssetStruct asset;
         int owned;
         std::string toast;
+        bool goldCounterFlashes;
     } cases[] = {
-        {"gold short", GOLD, 150, "Not enough gold"},
-        {"own material short", DEFENSE_MAT, 1, "Not enough materials"},
-        {"wisps short", WISPS, 0, "Not enough materials"},
+        {"gold short", GOLD, 150, "Not enough gold", true},
+        {"own material short", DEFENSE_MAT, 1, "Not enough materials", false},
+        {"wisps short", WISPS, 0, "Not enough materials", false},
     };
-    for (const auto& [what, asset, owned, toast] : cases) {
+    int goldWarnings = 0;
+    GameEvent::EventDispatcher::Instance().AddListener<AssetInvaidWarning>(this, [&](const AssetInvaidWarning& event) {
+        if (event.AssetType() == AssetType::Asset && event.AssetId() == 1) ++goldWarnings;
+    });
+    for (const auto& [what, asset, owned, toast, goldCounterFlashes] : cases) {
+        goldWarnings = 0;
         Own(GOLD, 5000), Own(WISPS, 5), Own(DEFENSE_MAT, 5);
         Own(asset, owned);
         toasts.clear();
@@ -103,6 +110,7 @@ TEST_F(HeroScreen, ARefusedUpgradeSaysWhyAndSpendsNothing) {
         EXPECT_EQ(toasts, std::vector<std::string>{toast}) << what;
         EXPECT_EQ(Level(BaseStatProperty::Defense), 0) << what;
         EXPECT_EQ(Owned(asset), owned) << what;
+        EXPECT_EQ(goldWarnings, goldCounterFlashes ? 1 : 0) << what;
     }
 }
 
