@@ -56,16 +56,20 @@ TEST_F(WeaponPage, ALevelUpSpendsItsCostsAndReopeningDoesNotRepeatIt) {
     EXPECT_EQ(Resources().GetAsset(AssetType::Item, 10), 998);
 }
 
-TEST_F(WeaponPage, AShortMaterialRefusesTheUpgradeAndSpendsNothing) {
-    Give(AssetType::Asset, 1, 100000);
-    Give(AssetType::Item, 10, 2);
-    Give(AssetType::Item, 11, 1);
-    const int gold = Resources().GetAsset(AssetType::Asset, 1);
-    Page().UpgradeWeaponBtnClick();
-    EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 0);
-    EXPECT_EQ(Resources().GetAsset(AssetType::Asset, 1), gold);
-    EXPECT_EQ(Resources().GetAsset(AssetType::Item, 10), 2);
-    EXPECT_EQ(toasts.back(), WeaponUpgrade::UPGRADE_FAILED);
+TEST_F(WeaponPage, AShortMaterialOrShortGoldRefusesTheUpgradeAndSpendsNothing) {
+    const struct { int gold, whetstones, oils; } cases[] = {{100000, 2, 1}, {100000, 0, 0}, {299, 2, 2}};
+    for (const auto& [gold, whetstones, oils] : cases) {
+        Give(AssetType::Asset, 1, gold);
+        Give(AssetType::Item, 10, whetstones);
+        Give(AssetType::Item, 11, oils);
+        toasts.clear();
+        Page().UpgradeWeaponBtnClick();
+        EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 0) << gold;
+        EXPECT_EQ(Resources().GetAsset(AssetType::Asset, 1), gold);
+        EXPECT_EQ(Resources().GetAsset(AssetType::Item, 10), whetstones);
+        EXPECT_EQ(Resources().GetAsset(AssetType::Item, 11), oils);
+        EXPECT_EQ(toasts, std::vector<std::string>{std::string(WeaponUpgrade::UPGRADE_FAILED)}) << gold;
+    }
 }
 
 TEST_F(WeaponPage, TheLastLevelOfAStarTurnsTheButtonIntoAStarUpAndTheTopIntoMax) {

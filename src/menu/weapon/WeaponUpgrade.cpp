@@ -91,7 +91,9 @@ void WeaponUpgrade::Describe(Engine::Fields& fields) {
     fields.Required("avaBefore", avaBefore).Required("avaAfter", avaAfter);
     fields.Required("bgAvaBefore", bgAvaBefore).Required("bgAvaAfter", bgAvaAfter).Required("arrowImg", arrowImg);
     fields.Required("listBgAvatarByStar", listBgAvatarByStar);
-    fields.Required("materialGroupView", materialGroupView).Required("materialSlots", materialSlots);
+    fields.Required("materialGroupView", materialGroupView)
+        .Required("previewGroup", previewGroup)
+        .Required("materialSlots", materialSlots);
     fields.Required("btnUpgradeStat", btnUpgradeStat).Required("btnUpgradeLabel", btnUpgradeLabel);
     fields.Required("upgradePrice", upgradePrice).Required("upgradePriceIcon", upgradePriceIcon);
     fields.Required("upgradePriceValue", upgradePriceValue).Required("upgradeDot", upgradeDot);
@@ -212,6 +214,9 @@ void WeaponUpgrade::ShowSelectedWeaponInfo() {
     equipedMark->SetActive(equipped);
     btnEquip->SetActive(!equipped && available);
     DisplayUpgradeInfo();
+    // What an upgrade would cost means nothing until the weapon is the player's.
+    previewGroup->SetActive(available);
+    if (!available) materialGroupView->SetActive(false);
 }
 
 void WeaponUpgrade::DisplayUpgradeInfo() {

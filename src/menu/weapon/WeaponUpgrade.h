@@ -101,7 +101,7 @@ private:
     Engine::Ref<Engine::UiText> txtWeaponLevelBefore, txtWeaponLevelAfter;
     Engine::Ref<Engine::UiImage> avaBefore, avaAfter, bgAvaBefore, bgAvaAfter, arrowImg;
     std::vector<Engine::Sprite> listBgAvatarByStar;
-    Engine::Ref<Engine::SceneObject> materialGroupView;
+    Engine::Ref<Engine::SceneObject> materialGroupView, previewGroup;
     std::vector<Engine::Ref<XLQ::UI::AssetSlotView>> materialSlots;
     // The upgrade button: its label, the price beside it and a red dot while the player can pay.
     Engine::Ref<Engine::SceneObject> btnUpgradeStat;
