@@ -5,26 +5,38 @@
 #include "data/resources/PlayerResourceManager.h"
 #include "data/weapons/WeaponDataManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "menu/character/CharacterPanelController.h"
 #include "menu/weapon/WeaponUpgrade.h"
 #include "menu/weapon/WeaponWidgets.h"
 
 using namespace Engine;
+using XLQ::Entry::MainMenuController;
 using XLQ::Entry::Weapon::WeaponUpgrade;
 
 namespace {
+
+/// The weapon page of the hero screen, made when the screen first opened on it.
+SceneObject& PageObject() {
+    const auto& screen =
+        XLQ::Entry::EntryController::Instance()
+            ->MainMenuController()
+            .LoadPanel<XLQ::Entry::Character::CharacterPanelController>(MainMenuController::CHARACTER_PANEL);
+    const auto page = screen.Page(XLQ::Entry::Character::CharacterPanelController::WEAPON_PAGE);
+    if (!page) throw std::logic_error("the weapon page was never opened");
+    return *page;
+}
 
 class WeaponPage : public MenuTest {
 protected:
     WeaponPage() {
         OpenMenu();
         Win(1, 4);
-        MainMenu().OpenWeaponPanel();
+        MainMenu().OpenCharacterPanel(1);
         Step(2);
     }
 
-    static WeaponUpgrade& Page() {
-        return MainMenu().LoadPanel<WeaponUpgrade>(XLQ::Entry::MainMenuController::WEAPON_PANEL);
-    }
+    static WeaponUpgrade& Page() { return *PageObject().GetComponent<WeaponUpgrade>(); }
     static XLQ::Data::WeaponDataManager& Weapons() { return Data().WeaponDataManager(); }
     static XLQ::Data::PlayerResourceManager& Resources() { return Data().PlayerResourceManager(); }
     static void Give(AssetType type, int id, int amount) {
@@ -119,9 +131,9 @@ namespace {
 
 class WeaponEntry : public MenuTest {};
 
-TEST_F(WeaponEntry, OpensOnceStageFourIsPassedAndClosesOnTheBackKey) {
+TEST_F(WeaponEntry, TheHeroScreensWeaponTabOpensOnceStageFourIsPassedAndTheBackKeyCloses) {
     OpenMenu();
-    auto& entry = Find(MainMenu().Owner(), "Daily/Weapons");
+    auto& entry = Find(MainMenu().Owner(), "Modes/Grid/Hero");
     const auto press = [&] {
         entry.GetComponent<Engine::Button>()->onClick.Raise();
         Step(2);
@@ -132,27 +144,28 @@ TEST_F(WeaponEntry, OpensOnceStageFourIsPassedAndClosesOnTheBackKey) {
 
     Win(1, 4);
     press();
+    Find(MainMenu().LoadPanel(MainMenuController::CHARACTER_PANEL), "Tabs/Weapons").GetComponent<Toggle>()->SetOn(true);
+    Step(2);
     EXPECT_FALSE(MainMenu().Owner().IsActive());
-    EXPECT_TRUE(MainMenu().LoadPanel(XLQ::Entry::MainMenuController::WEAPON_PANEL).IsActive());
+    EXPECT_TRUE(PageObject().IsActive());
     ApplicationHandler::InvokeBack();
     Step(2);
     EXPECT_TRUE(MainMenu().Owner().IsActive());
-    EXPECT_FALSE(MainMenu().LoadPanel(XLQ::Entry::MainMenuController::WEAPON_PANEL).IsActive());
+    EXPECT_FALSE(MainMenu().LoadPanel(MainMenuController::CHARACTER_PANEL).IsActive());
 }
 
 TEST_F(WeaponEntry, ALevelBoughtOnThePageIsThereAfterARestart) {
     OpenMenu();
     Win(1, 4);
-    MainMenu().OpenWeaponPanel();
+    MainMenu().OpenCharacterPanel(1);
     Step(2);
-    MainMenu().LoadPanel<WeaponUpgrade>(XLQ::Entry::MainMenuController::WEAPON_PANEL).UpgradeWeaponBtnClick();
+    PageObject().GetComponent<WeaponUpgrade>()->UpgradeWeaponBtnClick();
     Restart();
     OpenMenu();
-    MainMenu().OpenWeaponPanel();
+    MainMenu().OpenCharacterPanel(1);
     Step(2);
     EXPECT_EQ(Data().WeaponDataManager().GetWeapon(WeaponType::Sword).Level(), 1);
-    EXPECT_EQ(TextAt(MainMenu().LoadPanel(XLQ::Entry::MainMenuController::WEAPON_PANEL), "Showcase/Level"),
-              "Star 0   Level 1");
+    EXPECT_EQ(TextAt(PageObject(), "Showcase/Level"), "Star 0   Level 1");
 }
 
 }  // namespace

@@ -85,7 +85,6 @@ void MainMenuController::Describe(Engine::Fields& fields) {
     fields.Action("OpenDailyQuestPanel", this, &MainMenuController::OpenDailyQuestPanel);
     fields.Action("OpenVideoRewardPanel", this, &MainMenuController::OpenVideoRewardPanel);
     fields.Action("OpenSettingPanel", this, &MainMenuController::OpenSettingPanel);
-    fields.Action("OpenWeaponPanel", this, &MainMenuController::OpenWeaponPanel);
 }
 
 void MainMenuController::OnCreated() {
@@ -258,19 +257,6 @@ void MainMenuController::OpenSettingPanel() {
     // The top bar's settings button is there before the settings are.
     if (!HasPanel(SETTING_PANEL)) return ScreenCover::ShowToast("The settings are coming soon");
     OpenPopup(SETTING_PANEL);
-}
-
-void MainMenuController::OpenWeaponPanel() {
-    if (!PassGate("this feature")) return;
-    auto& panel = LoadPanel(WEAPON_PANEL);
-    panel.SetActive(true);
-    SetActive(false);
-    ApplicationHandler::AddBackPressListenner(
-        [this] {
-            LoadPanel(WEAPON_PANEL).SetActive(false);
-            SetActive(true);
-        },
-        panel);
 }
 
 void MainMenuController::OpenFeedbackPanel() {

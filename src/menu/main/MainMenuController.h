@@ -54,7 +54,6 @@ public:
     static constexpr std::string_view SUMMARY_SEASON_PANEL = "SummarySeasonPanel";
     static constexpr std::string_view PVP_RANKING_PANEL = "PvpRankingPanel";
     static constexpr std::string_view PVP_HISTORY_PANEL = "PvpHistoryPanel";
-    static constexpr std::string_view WEAPON_PANEL = "Weapon/WeaponPanel";
 
     /// The open full-screen panel. The stage sets it to `None` when it returns to the main page.
     static ::ModePanel ModePanel();
@@ -102,8 +101,6 @@ public:
     void OpenDailyQuestPanel();
     void OpenVideoRewardPanel();
     void OpenSettingPanel();
-    /// The weapons of the chosen hero, gated like the hero's screen, until that screen shows them as its page.
-    void OpenWeaponPanel();
     /// The settings open it; it hides on the back key like a pop-up, though it fills the screen.
     void OpenFeedbackPanel();
     // The arena's screens open these.
