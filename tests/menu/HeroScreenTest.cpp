@@ -207,12 +207,13 @@ namespace {
 
 TEST_F(HeroScreen, PagesStillToComeSayTheyAreComingAndAStrangeTagIsLogged) {
     auto& panel = Panel().Owner();
-    EXPECT_TRUE(IsShown(panel, "Tabs/Weapons/Soon"));
-    EXPECT_FALSE(Find(panel, "Tabs/Weapons").GetComponent<Toggle>()->IsInteractable());
+    EXPECT_TRUE(IsShown(panel, "Tabs/Costumes/Soon"));
+    EXPECT_FALSE(Find(panel, "Tabs/Costumes").GetComponent<Toggle>()->IsInteractable());
     EXPECT_FALSE(IsShown(panel, "Tabs/Hero/Soon"));
+    EXPECT_FALSE(IsShown(panel, "Tabs/Weapons/Soon"));
 
-    Panel().SetActive(true, 2);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Gears is comming soon", "The weapons are coming soon"}));
+    Panel().SetActive(true, 3);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"The costumes are coming soon"}));
     EXPECT_TRUE(Page().Owner().IsActive());
 
     Panel().SetActive(true, 7);
