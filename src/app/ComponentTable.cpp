@@ -49,6 +49,8 @@
 #include "core/widgets/Notification.h"
 #include "data/DataManager.h"
 #include "enemies/bosses/BossComponentManager.h"
+#include "enemies/bosses/KingAttacks.h"
+#include "enemies/bosses/KingUnit.h"
 #include "enemies/bosses/MiniBossAttacks.h"
 #include "enemies/bosses/OniAttacks.h"
 #include "enemies/bosses/WarlordAttacks.h"
@@ -341,6 +343,10 @@ Engine::ComponentTypes ComponentTable() {
         using namespace XLQ::Enemies;
         types.Add<Boss1Crush>("Boss1Crush");
         types.Add<Boss1Rush>("Boss1Rush");
+        types.Add<Boss2Attack1>("Boss2Attack1");
+        types.Add<Boss2Attack2>("Boss2Attack2");
+        types.Add<Boss2Movement>("Boss2Movement");
+        types.Add<Boss2StateMachine>("Boss2StateMachine");
         types.Add<Boss3Attack1>("Boss3Attack1");
         types.Add<Boss3Attack3>("Boss3Attack3");
         types.Add<Boss3FireColume>("Boss3FireColume");
