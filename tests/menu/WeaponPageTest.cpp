@@ -126,6 +126,27 @@ TEST_F(WeaponPage, EquippingMakesTheChosenTypeTheHerosWeapon) {
     EXPECT_EQ(Data().HeroDataManager().GetSelectedWeaponType(0), WeaponType::Spear);
 }
 
+TEST_F(WeaponPage, ATryOutFromTheSpearCarriesEveryTypeAtItsBestWithTheSpearInHand) {
+    std::function<void()> accept;
+    ScreenCover::onShowConfirm.Add(
+        this, [&](const std::string&, const std::string&, const auto& yes, const auto&) { accept = yes; });
+    Weapons().UnlockWeapon(WeaponType::Spear, 0);
+    Page().OnSelectWeaponIndex(1);
+    Page().TrySelectedWeapon();
+    ASSERT_TRUE(accept);
+    accept();
+
+    const auto& loadout = Config().PlayerHeroAttributeSet();
+    const std::vector<EquipedWeaponStruct> best{{WeaponType::Spear, 0, 4, 20}, {WeaponType::Sword, 0, 4, 20}};
+    EXPECT_EQ(loadout.listEquipedWeapon, best);
+    EXPECT_EQ(loadout.defaultWeaponType, WeaponType::Spear);
+    for (const auto& property : loadout.baseStatsLevel) EXPECT_EQ(property.level, 1);
+    EXPECT_EQ(loadout.baseStatsLevel.size(), 6u);
+    EXPECT_EQ(Config().GameMode(), GameMode::TryWeapon);
+    EXPECT_EQ(Config().TowerLevel(), 3);
+    EXPECT_EQ(MainMenuController::ModePanel(), ModePanel::Character);
+}
+
 }  // namespace
 namespace {
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameplayConfig.h"
 #include "core/covers/ScreenCover.h"
 #include "core/events/CpUpdateEvent.h"
 #include "core/events/EventDispatcher.h"
@@ -14,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
+#include "data/enemies/CharacterStatConfig.h"
 #include "data/heroes/HeroConfig.h"
 #include "data/heroes/HeroDataManager.h"
 #include "data/heroes/HeroPropertyConfig.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "menu/root/EntryController.h"
 #include "menu/weapon/WeaponWidgets.h"
 
 namespace XLQ::Entry::Weapon {
@@ -82,6 +85,7 @@ void WeaponUpgrade::Describe(Engine::Fields& fields) {
     fields.Required("weaponImage", weaponImage).Required("txtWeaponName", txtWeaponName);
     fields.Required("txtWeaponLevel", txtWeaponLevel);
     fields.Required("btnEquip", btnEquip).Required("equipedMark", equipedMark).Required("btnUnlock", btnUnlock);
+    fields.Required("btnTryWeapon", btnTryWeapon);
     fields.Required("unlockPrice", unlockPrice).Required("lockNote", lockNote).Required("txtLockNote", txtLockNote);
     fields.Required("listBtnSelectWeaponType", listBtnSelectWeaponType).Required("highlight", highlight);
     fields.Required("weaponSkillInfoPanel", weaponSkillInfoPanel);
@@ -102,6 +106,7 @@ void WeaponUpgrade::Describe(Engine::Fields& fields) {
     fields.Action("EquipWeapon", this, &WeaponUpgrade::EquipWeapon);
     fields.Action("UnlockWeapon", this, &WeaponUpgrade::UnlockWeapon);
     fields.Action("UpgradeWeaponBtnClick", this, &WeaponUpgrade::UpgradeWeaponBtnClick);
+    fields.Action("TrySelectedWeapon", this, &WeaponUpgrade::TrySelectedWeapon);
 }
 
 void WeaponUpgrade::SetActive(bool isActive) {
@@ -202,6 +207,7 @@ void WeaponUpgrade::ShowSelectedWeaponInfo() {
     btnUpgradeStat->SetActive(available);
     btnUnlock->SetActive(!available);
     if (!available) unlockPrice->ShowAssetIcon(config.UnlockPrice(), false);
+    btnTryWeapon->SetActive(record.Star() != MAX_STAR);
     // A type that the story has yet to open says how it opens for free.
     const bool lockedByStory = !available && !Weapons().IsWeaponTypeUnlocked(selectedWeaponType, false);
     lockNote->SetActive(lockedByStory);
@@ -413,6 +419,36 @@ void WeaponUpgrade::UnlockWeapon() {
         ScreenCover::ShowToast(fmt::format("{} unlocked and equipped", Config().WeaponName()));
         AnnounceCp();
     });
+}
+
+XLQ::HeroAttributeSet WeaponUpgrade::TryOutLoadout() const {
+    XLQ::HeroAttributeSet loadout;
+    loadout.heroId = selectedHeroId;
+    loadout.costumeId = Heroes().GetSelectedCostumeId(selectedHeroId);
+    loadout.listEquipedWeapon.push_back({selectedWeaponType, selectedWeaponId, MAX_STAR, MAX_LEVEL});
+    for (const WeaponType type : listWeaponTypes)
+        if (type != selectedWeaponType)
+            loadout.listEquipedWeapon.push_back({type, selectedWeaponId, MAX_STAR, MAX_LEVEL});
+    loadout.baseStatsLevel = CharacterStatConfig::GetDefaultBaseStatPropertyLevels();
+    // The hero starts the run holding the weapon that is being tried, not whatever the loadout's default is.
+    loadout.defaultWeaponType = selectedWeaponType;
+    return loadout;
+}
+
+void WeaponUpgrade::TrySelectedWeapon() {
+    ScreenCover::ShowConfirm("TRY THE BEST?", "Do you want to try this weapon at its highest star and level?",
+                             [this, target = Engine::Ref<WeaponUpgrade>(this)] {
+                                 if (!target) return;
+                                 const auto root = EntryController::Instance();
+                                 if (!root) return;
+                                 btnTryWeapon->SetActive(false);
+                                 auto& config = *ConfigAssetRegistry::GameplayConfig();
+                                 config.SetPlayerHeroAttributeSet(TryOutLoadout());
+                                 config.SetGameMode(GameMode::TryWeapon);
+                                 config.SetTowerLevel(TRY_OUT_TOWER_LEVEL);
+                                 // The menu remembers the hero screen, so it opens again when the run is over.
+                                 root->LoadGameplayFromConfig();
+                             });
 }
 
 void WeaponUpgrade::AnnounceCp() const {

@@ -6,6 +6,7 @@
 
 #include "data/resources/AssetStruct.h"
 #include "data/stats/BaseStatProperty.h"
+#include "data/stats/HeroAttributeSet.h"
 #include "data/weapons/WeaponType.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -40,6 +41,7 @@ class WeaponSkillInfoPanel;
 class WeaponUpgrade final : public Engine::Component {
 public:
     static constexpr int MAX_LEVEL = 20, MAX_STAR = 4;
+    static constexpr int TRY_OUT_TOWER_LEVEL = 3;
     static constexpr std::string_view UPGRADE = "UPGRADE", RAISE_UP = "RAISE UP", MAX = "MAX";
     static constexpr std::string_view UPGRADE_FAILED = "Upgrade failed. Not enough resources!";
     static constexpr std::string_view STAT_AFTER = "<color=orange>{0}</color> <color=green>(+{1})</color>";
@@ -59,6 +61,10 @@ public:
     void EquipWeapon();
     void UnlockWeapon();
     void UpgradeWeaponBtnClick();
+    /// Asks, then starts a short tower run with every usable type at its highest star and level.
+    void TrySelectedWeapon();
+    /// The try-out's loadout: the chosen type first and in hand, then the hero's other types, all at their best.
+    XLQ::HeroAttributeSet TryOutLoadout() const;
 
     /// What the page shows, for tests and the driver.
     const std::string& UpgradeLabel() const;
@@ -89,7 +95,7 @@ private:
     // The weapon.
     Engine::Ref<Engine::UiImage> weaponImage;
     Engine::Ref<Engine::UiText> txtWeaponName, txtWeaponLevel;
-    Engine::Ref<Engine::SceneObject> btnEquip, equipedMark, btnUnlock, lockNote;
+    Engine::Ref<Engine::SceneObject> btnEquip, equipedMark, btnUnlock, lockNote, btnTryWeapon;
     Engine::Ref<XLQ::UI::AssetSlotView> unlockPrice;
     Engine::Ref<Engine::UiText> txtLockNote;
     // The type buttons.
