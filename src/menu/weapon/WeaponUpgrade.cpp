@@ -152,7 +152,6 @@ void WeaponUpgrade::OnSelectWeaponIndex(int index) {
     if (index < 0 || index >= static_cast<int>(listWeaponTypes.size())) return;
     const WeaponType type = listWeaponTypes[static_cast<std::size_t>(index)];
     if (type == selectedWeaponType) return;
-    SoundManager::Instance().PlaySfxUI(SfxUI::Click);
     SetSelectedWeaponType(type);
     SetSelectedWeaponId(0);
     if (type == WeaponType::Spear && !Weapons().IsWeaponAvailable(type, selectedWeaponId) &&
