@@ -42,7 +42,8 @@ const Data::Quest::DailyQuestConfig& Config() {
 constexpr float WEEK_BAR_STEPS = 36;
 
 long long SecondsUntil(Engine::DateTime moment) {
-    return std::chrono::floor<std::chrono::seconds>(moment - TimeHelper::Now()).count();
+    // A part of a second still to go counts as a second, so that 0 means the moment has come.
+    return std::chrono::ceil<std::chrono::seconds>(moment - TimeHelper::Now()).count();
 }
 
 }  // namespace
@@ -95,11 +96,8 @@ void DailyQuestPanel::Refresh() {
 
 void DailyQuestPanel::Open() {
     Refresh();
-    dailyTimerRoutine.Stop();
-    weekTimerRoutine.Stop();
-    const auto now = TimeHelper::Now();
-    dailyTimerRoutine = StartRoutine(DailyTimer(TimeHelper::StartDayOfMoment(now + TimeHelper::ONE_DAY)));
-    weekTimerRoutine = StartRoutine(WeekTimer(TimeHelper::StartOfNextWeek(now)));
+    timerRoutine.Stop();
+    timerRoutine = StartRoutine(Countdowns());
 }
 
 void DailyQuestPanel::CheckInDailyQuest() {
@@ -207,29 +205,27 @@ std::string DailyQuestPanel::WeekCountdownText(long long seconds) {
                        fmt::format("{:02}", rest / 60 % 60), fmt::format("{:02}", rest % 60));
 }
 
-Engine::Routine DailyQuestPanel::DailyTimer(Engine::DateTime midnight) {
+Engine::Routine DailyQuestPanel::Countdowns() {
+    auto midnight = TimeHelper::StartDayOfMoment(TimeHelper::Now() + TimeHelper::ONE_DAY);
+    auto weekStart = TimeHelper::StartOfNextWeek(TimeHelper::Now());
     for (;;) {
-        // Counted from the clock, so that the count stays true when the device's clock is moved on.
-        for (auto left = SecondsUntil(midnight); left > 0; left = SecondsUntil(midnight)) {
-            txtDailyQuestCountdown->SetText(DailyCountdownText(left));
-            co_await Engine::RealSeconds(1);
+        // Counted from the clock, so that the counts stay true when the device's clock is moved on.
+        const auto toWeek = SecondsUntil(weekStart);
+        txtWeekCountdown->SetText(WeekCountdownText(toWeek));
+        if (toWeek <= 0) {
+            Quests().ResetWeeklyChallenge(TimeHelper::Now());
+            weekStart = TimeHelper::StartOfNextWeek(TimeHelper::Now());
         }
-        // A new day: fresh quests, and both countdowns from now.
-        Refresh();
-        weekTimerRoutine.Stop();
-        const auto now = TimeHelper::Now();
-        weekTimerRoutine = StartRoutine(WeekTimer(TimeHelper::StartOfNextWeek(now)));
-        midnight = TimeHelper::StartDayOfMoment(now + TimeHelper::ONE_DAY);
-    }
-}
-
-Engine::Routine DailyQuestPanel::WeekTimer(Engine::DateTime weekStart) {
-    for (auto left = SecondsUntil(weekStart); left > 0; left = SecondsUntil(weekStart)) {
-        txtWeekCountdown->SetText(WeekCountdownText(left));
+        const auto toDay = SecondsUntil(midnight);
+        if (toDay <= 0) {
+            // A new day: the quests checked in and shown afresh.
+            Refresh();
+            midnight = TimeHelper::StartDayOfMoment(TimeHelper::Now() + TimeHelper::ONE_DAY);
+            continue;
+        }
+        txtDailyQuestCountdown->SetText(DailyCountdownText(toDay));
         co_await Engine::RealSeconds(1);
     }
-    txtWeekCountdown->SetText(WeekCountdownText(0));
-    Quests().ResetWeeklyChallenge(TimeHelper::Now());
 }
 
 }  // namespace XLQ::Entry::Quest

@@ -68,8 +68,9 @@ private:
     /// Check-in, refresh, and both countdowns started again.
     void Open();
     void CheckInDailyQuest();
-    Engine::Routine DailyTimer(Engine::DateTime midnight);
-    Engine::Routine WeekTimer(Engine::DateTime weekStart);
+    /// Steps both countdowns once a second while the panel shows: at midnight it checks in again, and when the week
+    /// ends it resets the weekly challenge.
+    Engine::Routine Countdowns();
 
     Engine::Template questSlotViewTemplate;
     Engine::Ref<Engine::SceneObject> specialQuestAnchor, scrollQuestContent;
@@ -78,7 +79,7 @@ private:
     Engine::Ref<Engine::UiImage> imgWeekProgress;
     Engine::Ref<Engine::UiText> txtWeekProgress, txtDailyQuestCountdown, txtWeekCountdown;
     Engine::Ref<Engine::Button> btnClaimWeek;
-    Engine::RoutineHandle dailyTimerRoutine, weekTimerRoutine;
+    Engine::RoutineHandle timerRoutine;
 };
 
 }  // namespace XLQ::Entry::Quest
