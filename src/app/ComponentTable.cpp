@@ -50,6 +50,7 @@
 #include "data/DataManager.h"
 #include "enemies/bosses/BossComponentManager.h"
 #include "enemies/bosses/KingAttacks.h"
+#include "enemies/bosses/KingSummons.h"
 #include "enemies/bosses/KingUnit.h"
 #include "enemies/bosses/MiniBossAttacks.h"
 #include "enemies/bosses/OniAttacks.h"
@@ -345,6 +346,8 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<Boss1Rush>("Boss1Rush");
         types.Add<Boss2Attack1>("Boss2Attack1");
         types.Add<Boss2Attack2>("Boss2Attack2");
+        types.Add<Boss2Attack5>("Boss2Attack5");
+        types.Add<BabyFishBoss5>("BabyFishBoss5");
         types.Add<Boss2Movement>("Boss2Movement");
         types.Add<Boss2StateMachine>("Boss2StateMachine");
         types.Add<Boss3Attack1>("Boss3Attack1");

@@ -37,6 +37,29 @@ protected:
             if (root->IsActive() && root->Name().starts_with("BoneSpear")) spears.push_back(root);
         return spears;
     }
+    static std::vector<Engine::Ref<Engine::SceneObject>> Shown(std::string_view name) {
+        std::vector<Engine::Ref<Engine::SceneObject>> shown;
+        for (const auto& root : Engine::Scenes::Roots())
+            if (root->IsActive() && root->Name().starts_with(name)) shown.push_back(root);
+        return shown;
+    }
+    /// Runs `seconds`, and gives the x of each fish marker as it appears: a pooled marker may be hidden and shown
+    /// again elsewhere within one frame.
+    std::vector<float> MarkersFor(float seconds) {
+        std::vector<float> appeared;
+        std::vector<std::pair<Engine::Ref<Engine::SceneObject>, float>> before;
+        for (float t = 0; t < seconds; t += FRAME) {
+            Step();
+            std::vector<std::pair<Engine::Ref<Engine::SceneObject>, float>> now;
+            for (const auto& marker : Shown("FishMark")) {
+                now.emplace_back(marker, marker->GetTransform().Position().x);
+                if (std::find(before.begin(), before.end(), now.back()) == before.end())
+                    appeared.push_back(now.back().second);
+            }
+            before = now;
+        }
+        return appeared;
+    }
     CharacterComponenManager* target = nullptr;
 };
 
@@ -94,8 +117,24 @@ TEST_F(DrownedKing, AVolleyThrowsFourSpearsTheFirstBackwardsAndEachLaterOneFarth
     for (int i = 1; i < 4; ++i) EXPECT_GT(forward[i], forward[i - 1]) << i;
 }
 
+TEST_F(DrownedKing, SummonsTwentyFishInPairsClosingOnTheTargetEachAfterItsMarkerAndOnAfterTheAttack) {
+    auto& king = AddKing(-5);
+    king.CharacterStateMachine().ChangeState("Attack-3");
+    RunFor(0.3f);
+    EXPECT_EQ(State(king), "Attack-3");
+    const auto markers = MarkersFor(5);
+    ASSERT_EQ(markers.size(), 20u);
+    EXPECT_NEAR(markers[0], 5, 0.1f) << "10 units to the right of the target";
+    EXPECT_NEAR(markers[1], -15, 0.1f);
+    EXPECT_NEAR(markers[10], -5, 0.1f) << "the sixth pair meets at the target";
+    EXPECT_NEAR(markers[19], 3, 0.1f) << "and the last has crossed over";
+    EXPECT_EQ(State(king), "Idle");
+    EXPECT_LT(Hp(*target), 100000) << "the fish bite";
+    EXPECT_TRUE(Shown("FishMark").empty());
+}
+
 TEST_F(DrownedKing, DyingInTheMiddleOfEitherAttackLeavesNoBoxOpenAndNoErrors) {
-    for (const char* attack : {"Dash", "Attack2"}) {
+    for (const char* attack : {"Dash", "Attack2", "Attack-3"}) {
         for (const float at : {0.2f, 0.9f}) {
             SCOPED_TRACE(std::string(attack) + " " + std::to_string(at));
             auto& king = AddKing(-5);
@@ -105,6 +144,8 @@ TEST_F(DrownedKing, DyingInTheMiddleOfEitherAttackLeavesNoBoxOpenAndNoErrors) {
             RunFor(3);
             EXPECT_EQ(State(king), "Die");
             EXPECT_FALSE(king.Owner().Find("Body")->IsActive());
+            RunFor(3);
+            EXPECT_TRUE(Shown("FishMark").empty()) << "no marker glows on after the king is gone";
         }
     }
 }
