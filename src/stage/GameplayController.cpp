@@ -216,6 +216,8 @@ void GameplayController::OnDestroyed() {
     registerSegmentItem.Clear();
     onImpactSegmentItem.Clear();
     hero = nullptr;
+    // Only story and tower stages set the traps' damage; a later stage of another mode must not bite with theirs.
+    generalTrapDamage = {};
     GameUtilities::SetTimeScale(1);
     SoundManager::Instance().SetPitch(1);
     AdsManager::DestroyInterstitialAd();

@@ -62,6 +62,13 @@ TEST_F(Traps, SpikesBiteAsAuthoredAndAgainWhileTheHeroStaysOnThem) {
     EXPECT_EQ(Controller().PlayerTryLeft(), 2) << "and the hero comes back at the checkpoint for a life";
 }
 
+TEST_F(Traps, AStageOfAnotherModeKeepsNoTrapDamageOfTheStoryBeforeIt) {
+    StartStory();
+    ASSERT_GT(GameplayController::generalTrapDamage.value, 0);
+    StartStage(GameMode::TestScene);
+    EXPECT_EQ(GameplayController::generalTrapDamage.value, 0);
+}
+
 TEST_F(Traps, AFixedLaserWarnsBurnsAndRestsHurtingInEveryFrameOfItsBurnOnly) {
     StartStory();
     const auto laser = Template::Load("Stage/Traps/Laser").InstantiateAt({-5, 1});
