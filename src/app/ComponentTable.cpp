@@ -346,6 +346,7 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<Boss1Rush>("Boss1Rush");
         types.Add<Boss2Attack1>("Boss2Attack1");
         types.Add<Boss2Attack2>("Boss2Attack2");
+        types.Add<Boss2Attack4>("Boss2Attack4");
         types.Add<Boss2Attack5>("Boss2Attack5");
         types.Add<BabyFishBoss5>("BabyFishBoss5");
         types.Add<Boss2Movement>("Boss2Movement");

@@ -133,8 +133,43 @@ TEST_F(DrownedKing, SummonsTwentyFishInPairsClosingOnTheTargetEachAfterItsMarker
     EXPECT_TRUE(Shown("FishMark").empty());
 }
 
-TEST_F(DrownedKing, DyingInTheMiddleOfEitherAttackLeavesNoBoxOpenAndNoErrors) {
-    for (const char* attack : {"Dash", "Attack2", "Attack-3"}) {
+TEST_F(DrownedKing, DivesOutOfReachAndBurstsUpUnderItsTargetAfterTheRippleHasFollowedIt) {
+    auto& king = AddKing(-5);
+    const float whole = Hp(*target);
+    king.CharacterStateMachine().ChangeState("Down");
+    EXPECT_FALSE(king.CharacterBody().SoftBody()->IsEnabled()) << "no blow finds him from the plunge on";
+    RunFor(0.75f);
+    EXPECT_FALSE(king.Owner().Find("Figure")->IsActive()) << "gone under";
+    ASSERT_EQ(Shown("FishMark").size(), 1u);
+    target->Transform().SetPosition({-7, 0});
+    RunFor(0.3f);
+    EXPECT_NEAR(Shown("FishMark")[0]->GetTransform().Position().x, -7, 0.05f) << "the ripple follows him";
+    EXPECT_EQ(Hp(*target), whole);
+    RunFor(0.75f);
+    EXPECT_TRUE(king.Owner().Find("Figure")->IsActive());
+    EXPECT_NEAR(king.Transform().Position().x, -7, 0.1f);
+    EXPECT_TRUE(king.Owner().Find("Alarm")->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return State(king) != "Down"; }, 2));
+    EXPECT_LT(Hp(*target), whole);
+    EXPECT_TRUE(Solid(king));
+    EXPECT_TRUE(king.CharacterBody().SoftBody()->IsEnabled());
+    EXPECT_TRUE(Shown("FishMark").empty());
+    EXPECT_FALSE(king.Owner().Find("Alarm")->IsActive());
+}
+
+TEST_F(DrownedKing, ADiveWhoseTargetFallsComesUpWhereHeWentUnder) {
+    auto& king = AddKing(-5);
+    const Engine::Vec2 start = king.Transform().Position();
+    king.CharacterStateMachine().ChangeState("Down");
+    RunFor(1);
+    target->StatManager().GetDamaged({.value = XLQ::Combat::Damage::oneHit});
+    RunFor(0.8f);
+    EXPECT_NEAR(king.Transform().Position().x, start.x, 0.05f);
+    EXPECT_NEAR(king.Transform().Position().y, start.y, 0.05f);
+}
+
+TEST_F(DrownedKing, DyingInTheMiddleOfAnyAttackLeavesNoBoxOrMarkerAndNoErrors) {
+    for (const char* attack : {"Dash", "Attack2", "Attack-3", "Down"}) {
         for (const float at : {0.2f, 0.9f}) {
             SCOPED_TRACE(std::string(attack) + " " + std::to_string(at));
             auto& king = AddKing(-5);
@@ -146,6 +181,7 @@ TEST_F(DrownedKing, DyingInTheMiddleOfEitherAttackLeavesNoBoxOpenAndNoErrors) {
             EXPECT_FALSE(king.Owner().Find("Body")->IsActive());
             RunFor(3);
             EXPECT_TRUE(Shown("FishMark").empty()) << "no marker glows on after the king is gone";
+            EXPECT_FALSE(king.Owner().Find("Alarm")->IsActive());
         }
     }
 }

@@ -160,4 +160,93 @@ void Boss2Attack2::ImpactOnTarget(Combat::IImpactableObject& target) {
     target.GetDamaged(SkillDamage());
 }
 
+void Boss2Attack4::Describe(Engine::Fields& fields) {
+    CharacterSkill::Describe(fields);
+    fields("skillImpacter", skillImpacter)("warningPoolItem", warningPoolItem)("sosWarning", sosWarning);
+    fields.Check(skillActions.size() >= 3, "skillActions", "needs slots for going under, coming up and the burst");
+}
+
+void Boss2Attack4::OnStart() {
+    SetUpSkillActions();
+    damage.SetDamageSource(this);
+    if (skillImpacter) skillImpacter->Init(this);
+}
+
+void Boss2Attack4::SetUpSkillActions() {
+    if (skillActions.size() < 3) return;
+    SetFrameAction(0, {this, &Boss2Attack4::Dissapear});
+    SetFrameAction(1, {this, &Boss2Attack4::Appear});
+    SetFrameAction(2, {this, &Boss2Attack4::OnTriggerMainEvent});
+}
+
+void Boss2Attack4::EnterState() {
+    if (const auto target = SeenTarget(*skillManager)) targetMovement = &target->CharacterMovement();
+    ResetActionTrigger();
+    movement->MoveWithSpeed(0, 0);
+    animDuration = 0;
+    isReady = false;
+    brokeAction = false;
+    anim->PlayAnimation("Down", false, timeScale);
+    CallLater(onRefreshed, cooldown, [this] { OnRefreshed(); });
+    componentManager->CharacterBody().EnableHardBody(false);
+    componentManager->CharacterBody().EnableSoftBody(false);
+    hidePosition = componentManager->Transform().Position();
+}
+
+void Boss2Attack4::Dissapear() {
+    componentManager->CharacterBody().EnableVisual(false);
+    warningTransform = Common::Pooling::ObjectPooler::Instance().GetPooledObject(warningPoolItem);
+    if (warningTransform) {
+        if (targetMovement) warningTransform->GetTransform().SetPosition(targetMovement->PositionOnGround());
+        warningTransform->SetActive(true);
+    }
+    isHiding = true;
+}
+
+void Boss2Attack4::UpdateState(float dt) {
+    CharacterSkill::UpdateState(dt);
+    if (isHiding && targetMovement && warningTransform)
+        warningTransform->GetTransform().SetPosition(targetMovement->PositionOnGround());
+}
+
+void Boss2Attack4::Appear() {
+    const auto target = SeenTarget(*skillManager);
+    componentManager->Transform().SetPosition(
+        target ? target->CharacterMovement().PositionOnGround() + Engine::Vec2{0, 2} : hidePosition);
+    componentManager->CharacterBody().EnableVisual(true);
+    anim->PlayAnimation("Up-2", false, timeScale * 0.75f);
+    isHiding = false;
+    if (sosWarning) {
+        const Engine::Vec2 mark =
+            warningTransform ? warningTransform->GetTransform().Position() : componentManager->Transform().Position();
+        sosWarning->GetTransform().SetPosition(mark + Engine::Vec2{0, 2});
+        sosWarning->SetActive(true);
+    }
+}
+
+void Boss2Attack4::OnTriggerMainEvent() {
+    if (skillImpacter) skillImpacter->SetActive(true);
+    HideWarnings();
+}
+
+void Boss2Attack4::HideWarnings() {
+    if (warningTransform) warningTransform->SetActive(false);
+    warningTransform = nullptr;
+    if (sosWarning) sosWarning->SetActive(false);
+}
+
+void Boss2Attack4::ExitState() {
+    CharacterSkill::ExitState();
+    componentManager->CharacterBody().EnableHardBody(true);
+    componentManager->CharacterBody().EnableSoftBody(true);
+    // Cut short under the ground, he comes back whole and leaves no ripple or alarm behind.
+    if (isHiding) componentManager->CharacterBody().EnableVisual(true);
+    isHiding = false;
+    HideWarnings();
+}
+
+void Boss2Attack4::ImpactOnTarget(Combat::IImpactableObject& target) {
+    target.GetDamaged(SkillDamage());
+}
+
 }  // namespace XLQ::Enemies

@@ -8,8 +8,9 @@ class ParticleEmitter;
 }
 
 namespace XLQ::Combat {
+class CharacterMovement;
 class SkillImpacter;
-}
+}  // namespace XLQ::Combat
 
 namespace XLQ::Enemies {
 
@@ -71,6 +72,44 @@ private:
     Engine::Ref<Engine::Transform> launchPosition;
     Engine::Vec2 forcePerMeter{250, 50};
     int attackIndex = 0;  ///< Spears thrown this cast.
+};
+
+/// The king's dive: he rises and plunges head first (neither solid nor hittable from then on), and at slot 0 is gone;
+/// a ripple follows his target along the ground. At slot 1 he bursts up 2 units over the target's ground (where he
+/// vanished, when the target is gone), with an alarm over the ripple, and at slot 2 the burst hurts. Leaving the
+/// state at any point brings him back whole and puts the ripple and the alarm away. Needs three slots.
+class Boss2Attack4 final : public Combat::CharacterSkill {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void OnStart() override;
+    void EnterState() override;
+    void UpdateState(float dt) override;
+    void ExitState() override;
+    void ImpactOnTarget(Combat::IImpactableObject& target) override;
+
+    /// Slot 0: gone under.
+    void Dissapear();
+    /// Slot 1: up out of the ground.
+    void Appear();
+
+    bool IsHiding() const { return isHiding; }
+
+protected:
+    void SetUpSkillActions() override;
+    /// Slot 2: the burst.
+    void OnTriggerMainEvent() override;
+
+private:
+    void HideWarnings();
+
+    Engine::Vec2 hidePosition{0};
+    Engine::Ref<Combat::SkillImpacter> skillImpacter;
+    Common::Pooling::ObjectPoolItem warningPoolItem;
+    bool isHiding = false;
+    Engine::Ref<Combat::CharacterMovement> targetMovement;
+    Engine::Ref<Engine::SceneObject> warningTransform;  ///< The ripple in use.
+    Engine::Ref<Engine::SceneObject> sosWarning;        ///< The alarm over the ripple as he bursts up.
 };
 
 }  // namespace XLQ::Enemies
