@@ -50,6 +50,7 @@
 #include "data/DataManager.h"
 #include "enemies/bosses/BossComponentManager.h"
 #include "enemies/bosses/KingAttacks.h"
+#include "enemies/bosses/KingBeam.h"
 #include "enemies/bosses/KingSummons.h"
 #include "enemies/bosses/KingUnit.h"
 #include "enemies/bosses/MiniBossAttacks.h"
@@ -346,6 +347,7 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<Boss1Rush>("Boss1Rush");
         types.Add<Boss2Attack1>("Boss2Attack1");
         types.Add<Boss2Attack2>("Boss2Attack2");
+        types.Add<Boss2Attack3>("Boss2Attack3");
         types.Add<Boss2Attack4>("Boss2Attack4");
         types.Add<Boss2Attack5>("Boss2Attack5");
         types.Add<BabyFishBoss5>("BabyFishBoss5");

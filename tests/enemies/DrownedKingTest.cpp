@@ -1,10 +1,13 @@
 #include <algorithm>
+
+#include <glm/geometric.hpp>
 #include <vector>
 
 #include "EnemyFixture.h"
 #include "combat/stats/Damage.h"
 #include "combat/unit/CharacterBody.h"
 #include "enemies/bosses/KingAttacks.h"
+#include "enemies/bosses/KingBeam.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scenes.h"
@@ -168,8 +171,33 @@ TEST_F(DrownedKing, ADiveWhoseTargetFallsComesUpWhereHeWentUnder) {
     EXPECT_NEAR(king.Transform().Position().y, start.y, 0.05f);
 }
 
+TEST_F(DrownedKing, HisBeamSweepsAlongTheGroundAndStopsAtTheFirstFoeWithItsBoxOverExactlyWhatShows) {
+    auto& king = AddKing(-6);
+    auto& beam = dynamic_cast<XLQ::Enemies::Boss2Attack3&>(*king.CharacterStateMachine().DefinedState("Attack3"));
+    const auto box = king.Owner().Find("BeamBox");
+    const float whole = Hp(*target);
+    king.CharacterStateMachine().ChangeState("Attack3");
+    RunFor(0.4f);
+    EXPECT_FALSE(beam.IsLazerCasted()) << "his mouth fills with light first";
+    EXPECT_FALSE(box->IsActive());
+    // As the beam's end sweeps past the target's feet, the target takes it.
+    RunFor(0.62f);
+    ASSERT_TRUE(beam.IsLazerCasted());
+    EXPECT_TRUE(box->IsActive());
+    EXPECT_GT(beam.HitPoint().x, -6.6f) << "stopped at the target, not past it";
+    EXPECT_LT(beam.HitPoint().x, -5);
+    const Engine::Vec2 mouth = king.Owner().Find("Mouth")->GetTransform().Position();
+    EXPECT_NEAR(box->GetComponent<Engine::BoxCollider>()->Size().x, glm::length(beam.HitPoint() - mouth), 0.01f);
+    RunFor(0.1f);
+    EXPECT_LT(Hp(*target), whole);
+    ASSERT_TRUE(RunUntil([&] { return State(king) != "Attack3"; }, 3));
+    EXPECT_FALSE(beam.IsLazerCasted());
+    EXPECT_FALSE(box->IsActive());
+    EXPECT_FALSE(king.Owner().Find("BeamEnd")->IsActive());
+}
+
 TEST_F(DrownedKing, DyingInTheMiddleOfAnyAttackLeavesNoBoxOrMarkerAndNoErrors) {
-    for (const char* attack : {"Dash", "Attack2", "Attack-3", "Down"}) {
+    for (const char* attack : {"Dash", "Attack2", "Attack3", "Attack-3", "Down"}) {
         for (const float at : {0.2f, 0.9f}) {
             SCOPED_TRACE(std::string(attack) + " " + std::to_string(at));
             auto& king = AddKing(-5);
@@ -181,7 +209,7 @@ TEST_F(DrownedKing, DyingInTheMiddleOfAnyAttackLeavesNoBoxOrMarkerAndNoErrors) {
             EXPECT_FALSE(king.Owner().Find("Body")->IsActive());
             RunFor(3);
             EXPECT_TRUE(Shown("FishMark").empty()) << "no marker glows on after the king is gone";
-            EXPECT_FALSE(king.Owner().Find("Alarm")->IsActive());
+            for (const char* name : {"Alarm", "BeamBox", "BeamEnd"}) EXPECT_FALSE(king.Owner().Find(name)->IsActive());
         }
     }
 }
