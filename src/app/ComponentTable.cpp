@@ -357,6 +357,7 @@ Engine::ComponentTypes ComponentTable() {
         types.Add<Boss3Attack3>("Boss3Attack3");
         types.Add<Boss3FireColume>("Boss3FireColume");
         types.Add<BossComponentManager>("BossComponentManager");
+        types.Add<DemoLazer>("DemoLazer");
         types.Add<EnemyAnimation>("EnemyAnimation");
         types.Add<EnemyComponentManager>("EnemyComponentManager");
         types.Add<EnemyMovement>("EnemyMovement");

@@ -8,6 +8,7 @@
 #include "combat/unit/CharacterBody.h"
 #include "enemies/bosses/KingAttacks.h"
 #include "enemies/bosses/KingBeam.h"
+#include "engine/effects/LineView.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scenes.h"
@@ -188,8 +189,11 @@ TEST_F(DrownedKing, HisBeamSweepsAlongTheGroundAndStopsAtTheFirstFoeWithItsBoxOv
     EXPECT_LT(beam.HitPoint().x, -5);
     const Engine::Vec2 mouth = king.Owner().Find("Mouth")->GetTransform().Position();
     EXPECT_NEAR(box->GetComponent<Engine::BoxCollider>()->Size().x, glm::length(beam.HitPoint() - mouth), 0.01f);
+    const auto line = king.Owner().Find("BeamLine")->GetComponent<Engine::LineView>();
+    const float offset = line->TextureOffset();
     RunFor(0.1f);
     EXPECT_LT(Hp(*target), whole);
+    EXPECT_NEAR(line->TextureOffset(), offset - 0.1f, 0.03f) << "the light flows outward along the beam";
     ASSERT_TRUE(RunUntil([&] { return State(king) != "Attack3"; }, 3));
     EXPECT_FALSE(beam.IsLazerCasted());
     EXPECT_FALSE(box->IsActive());

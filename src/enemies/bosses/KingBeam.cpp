@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 namespace XLQ::Enemies {
 namespace {
@@ -108,6 +109,21 @@ void Boss2Attack3::StopCastingLazer() {
 
 void Boss2Attack3::ImpactOnTarget(Combat::IImpactableObject& target) {
     target.GetDamaged(SkillDamage());
+}
+
+void DemoLazer::OnCreated() {
+    lineRenderer = Owner().GetComponent<Engine::LineView>();
+}
+
+void DemoLazer::OnEnabled() {
+    if (lineRenderer) StartRoutine(Flow());
+}
+
+Engine::Routine DemoLazer::Flow() {
+    while (true) {
+        co_await Engine::NextFrame();
+        lineRenderer->SetTextureOffset(lineRenderer->TextureOffset() - Engine::Time::Delta());
+    }
 }
 
 }  // namespace XLQ::Enemies

@@ -2,6 +2,7 @@
 
 #include "combat/skills/CharacterSkill.h"
 #include "engine/physics/Layers.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
 
 namespace Engine {
@@ -52,6 +53,16 @@ private:
     Engine::Ref<Engine::ParticleEmitter> beamStart;
     Engine::Ref<Engine::SceneObject> beamEnd;
     Engine::Tween sweep;
+};
+
+/// Makes a beam's light flow outward along it: the line's repeating sprite moves one repeat a second toward its end.
+class DemoLazer final : public Engine::Component {
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    Engine::Routine Flow();
+
+    Engine::Ref<Engine::LineView> lineRenderer;
 };
 
 }  // namespace XLQ::Enemies
