@@ -49,6 +49,11 @@ TEST_F(DriverTest, AFailureNamesItsLineAndEndsTheScript) {
         {"tap \"Nothing\"", "\"Nothing\" was not found"},
         {"tap \"Reset\"", "\"Reset\" is disabled"},
         {"tap Buttons/Accept", "\"Buttons/Accept\" is hidden"},
+        {"expect label \"Upgrad\"", "expected label \"Upgrad\""},
+        {"select villain 1", "expected hero"},
+        {"select hero 2", "there is no hero 2"},
+        {"select hero 0 Claw", "hero 0 has no weapon 'Claw'"},
+        {"select hero 1 Axe", "hero 1 has no weapon 'Axe'"},
     };
     for (const auto& [command, complaint] : cases) {
         const Outcome outcome = Drive(fmt::format("scene Dev/Kit # a comment\n\n{}\ndump\n", command));

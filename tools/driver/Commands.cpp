@@ -100,6 +100,10 @@ void StartStage(Words& words, ScriptState&) {
     Stage::Start(words);
 }
 
+void SelectHero(Words& words, ScriptState&) {
+    Stage::Select(words);
+}
+
 void Monkey(Words& words, ScriptState& script) {
     RunMonkey(words.TakeSeconds(), script.random);
 }
@@ -132,6 +136,7 @@ constexpr Command COMMANDS[] = {
     {"scene", "NAME", "loads a scene", LoadScene},
     {"stage", "test | design | story C S | tower F", "starts a stage with the saved loadout; waits for the hero",
      StartStage},
+    {"select", "hero ID [WEAPON]", "selects the saved hero, and equips Sword, Spear, Claw or TSwords", SelectHero},
     {"monkey", "SECONDS", "random keys, taps and drags on whatever is showing", Monkey},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},
@@ -153,7 +158,9 @@ std::string CommandHelp() {
     std::string help = "Commands, one a line; # starts a comment:\n";
     for (const Command& command : COMMANDS)
         help += fmt::format("  {:8}{:26}{}\n", command.name, command.arguments, command.purpose);
-    return help + "A condition is [no] scene NAME, text \"PART\", button PATH or url \"PART\".";
+    return help +
+           "A condition is [no] scene NAME, text \"PART\", label \"WHOLE TEXT\", button PATH, url \"PART\",\n"
+           "state HERO_STATE, foe STATE or x AT_LEAST.";
 }
 
 }  // namespace Driver

@@ -59,6 +59,7 @@ bool Matches(Match match, const std::string& present, const std::string& wanted)
 constexpr Condition::Subject SUBJECTS[] = {
     {"scene", Match::Whole, [] { return std::vector{Sight::Scene()}; }},
     {"text", Match::Part, Sight::Texts},
+    {"label", Match::Whole, Sight::Texts},
     {"button", Match::Part, Sight::Buttons},
     {"url", Match::Part, OpenedUrls},
     {"state", Match::Whole, HeroState},

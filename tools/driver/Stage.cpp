@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,11 @@
 #include "core/config/GameScenes.h"
 #include "core/config/GameplayConfig.h"
 #include "data/DataManager.h"
+#include "data/heroes/HeroConfig.h"
 #include "data/heroes/HeroDataManager.h"
+#include "data/heroes/HeroId.h"
+#include "data/weapons/WeaponDataManager.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/Template.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
@@ -91,6 +96,29 @@ void Start(Words& words) {
         if (waited >= PATIENCE) throw Failure(fmt::format("after {} s the stage has not started", PATIENCE));
         Player::WaitFrame();
     }
+}
+
+void Select(Words& words) {
+    if (!words.Accept("hero")) throw Failure("expected hero");
+    const double number = words.TakeNumber("a hero id");
+    const int heroId = static_cast<int>(number);
+    if (number != heroId || std::ranges::find(ALL_HERO_IDS, heroId) == ALL_HERO_IDS.end())
+        throw Failure(fmt::format("there is no hero {}", number));
+
+    auto& data = XLQ::Data::DataManager::Instance();
+    auto& heroes = data.HeroDataManager();
+    if (!heroes.GetHeroDataById(heroId).IsUnlocked()) heroes.UnlockCharacter(heroId);
+    heroes.SelectHero(heroId);
+    if (words.AtEnd()) return;
+
+    const std::string name = words.Take("a kind of weapon");
+    const auto type = Engine::EnumNamed<WeaponType>(name);
+    const auto& usable = XLQ::Data::HeroConfig::Of(heroId).UsableWeaponTypes();
+    if (!type || std::ranges::find(usable, *type) == usable.end())
+        throw Failure(fmt::format("hero {} has no weapon '{}'", heroId, name));
+    auto& weapons = data.WeaponDataManager();
+    if (!weapons.IsWeaponAvailable(*type, 0)) weapons.UnlockWeapon(*type, 0);
+    heroes.SelectWeaponToUse(heroId, *type, 0);
 }
 
 Json Hero() {

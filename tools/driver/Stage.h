@@ -12,6 +12,11 @@ namespace Driver::Stage {
 /// has no hero template for the loadout, until play has started without one.
 void Start(Words& words);
 
+/// `hero ID [WEAPON]`: selects that hero in the player's records, unlocking it first as buying it would, and with a
+/// kind of weapon (Sword, Spear, Claw, TSwords) unlocks and equips it as the weapon page does. The next `stage` starts
+/// with that loadout, which carries the hero's other weapon too once it may be used.
+void Select(Words& words);
+
 /// The player's hero as JSON, or null outside a stage.
 nlohmann::ordered_json Hero();
 
