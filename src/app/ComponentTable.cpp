@@ -24,6 +24,8 @@
 #include "combat/unit/CharacterBody.h"
 #include "combat/unit/CharacterComponenManager.h"
 #include "combat/unit/CharacterEffectController.h"
+#include "core/cheat/CheatSections.h"
+#include "core/cheat/CheatToolController.h"
 #include "core/covers/ClaimRewardsCover.h"
 #include "core/covers/ConfirmCover.h"
 #include "core/covers/CoverShowcase.h"
@@ -309,6 +311,13 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<UI::ScreenCover::NotifyCover>("NotifyCover");
     types.Add<UI::ScreenCover::ProcessCover>("ProcessCover");
     types.Add<ScreenCover>("ScreenCover");
+
+    // The developer panel
+    types.Add<CheatTool::AdventureCheat>("AdventureCheat");
+    types.Add<CheatTool::CheatToolController>("CheatToolController");
+    types.Add<CheatTool::ResourcesCheat>("ResourcesCheat");
+    types.Add<CheatTool::TowerCheat>("TowerCheat");
+    types.Add<CheatTool::WeaponCheat>("WeaponCheat");
     types.Add<UI::ScreenCover::ToastMessage>("ToastMessage");
 
     // Combat: the unit and its parts, and the developers' sparring unit
