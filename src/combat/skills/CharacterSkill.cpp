@@ -180,8 +180,10 @@ void CharacterSkill::DoCooldownOnStart() {
 }
 
 Engine::Routine CharacterSkill::CooldownDisplay(float fixedCooldown) {
-    if (skillControlBtn) skillControlBtn->EnableCooldownVisualComponent(true);
     float remaining = fixedCooldown > 0 ? fixedCooldown : cooldown;
+    // Drawn at once, so that the button never shows what another skill last left on it.
+    UpdateSkillControlBtnVisual(remaining);
+    if (skillControlBtn) skillControlBtn->EnableCooldownVisualComponent(true);
     // The time counts down every frame; the button is refreshed, and the end tested, every third frame.
     while (remaining > 0) {
         for (int frame = 0; frame < 3; ++frame) {
