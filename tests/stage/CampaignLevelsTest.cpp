@@ -29,7 +29,7 @@ TEST_F(CampaignLevels, EachStageHasItsShrinesInOrderAndWhatItsTargetsAskFor) {
     const struct {
         int stage;
         int maxFoes;  ///< 1-1 forces no fight.
-    } cases[] = {{1, 0}, {2, 99}, {3, 99}, {4, 99}, {5, 99}};
+    } cases[] = {{1, 0}, {2, 99}, {3, 99}, {4, 99}, {5, 99}, {6, 99}};
     for (const auto& [stage, maxFoes] : cases) {
         Config().SetChapterId(1);
         Config().SetMissionId(stage);
