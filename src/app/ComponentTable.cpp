@@ -190,6 +190,7 @@
 #include "stage/pieces/BreakableItem.h"
 #include "stage/pieces/CheckPoint.h"
 #include "stage/pieces/ClimbBlock.h"
+#include "stage/pieces/DetecterPlayReachBossPoint.h"
 #include "stage/pieces/FallingCameraOffset.h"
 #include "stage/pieces/HiddenWall.h"
 #include "stage/pieces/MovableBlock.h"
@@ -464,6 +465,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::BtnSwitchWeapon>("BtnSwitchWeapon");
     types.Add<XLQ::Gameplay::CheckPoint>("CheckPoint");
     types.Add<XLQ::Gameplay::ClimbBlock>("ClimbBlock");
+    types.Add<XLQ::LevelDesign::DetecterPlayReachBossPoint>("DetecterPlayReachBossPoint");
     types.Add<XLQ::Combat::SpawnPositionManager>("SpawnPositionManager");
     types.Add<XLQ::Combat::TowerEnemySpawner>("TowerEnemySpawner");
     types.Add<XLQ::Gameplay::ControlButton>("ControlButton");

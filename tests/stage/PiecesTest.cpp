@@ -1,5 +1,7 @@
 #include "StageFixture.h"
 #include "combat/IImpactableObject.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/StageEvents.h"
 #include "engine/physics/Collider.h"
 #include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayModel.h"
@@ -62,6 +64,18 @@ TEST_F(Pieces, ATrampolinePushesEachUnitThatLandsOnItFromItsCentre) {
     EXPECT_EQ(pushes[0].first, Vec2(4, 0));
     EXPECT_EQ(pushes[0].second, Vec2(0, 1200));
     EXPECT_FALSE(crate.unit) << "what is no unit is let through without a fault";
+}
+
+TEST_F(Pieces, ABossPointTellsTheStageOnceWhenTheHeroCrossesIt) {
+    int reached = 0;
+    GameEvent::EventDispatcher::Instance().AddListener<XLQ::Combat::Events::PlayerReachBossPointEvent>(
+        this, [&](const auto&) { ++reached; });
+    const auto point = Template::Load("Stage/Pieces/BossPoint").InstantiateAt({4, 0});
+    Drop({4, 3}, true);
+    Drop({4.2f, 6}, true);
+    RunFor(1.5f);
+    EXPECT_EQ(reached, 1);
+    EXPECT_FALSE(point->IsActiveSelf()) << "it fires once";
 }
 
 TEST_F(Pieces, AClimbBlockHandsTheHeroItsThreePointsOnEitherSide) {
