@@ -156,8 +156,10 @@ void RunCommand(Words& words, ScriptState& script) {
 
 std::string CommandHelp() {
     std::string help = "Commands, one a line; # starts a comment:\n";
+    std::size_t width = 0;
+    for (const Command& command : COMMANDS) width = std::max(width, command.arguments.size() + 2);
     for (const Command& command : COMMANDS)
-        help += fmt::format("  {:8}{:26}{}\n", command.name, command.arguments, command.purpose);
+        help += fmt::format("  {:8}{:{}}{}\n", command.name, command.arguments, width, command.purpose);
     return help +
            "A condition is [no] scene NAME, text \"PART\", label \"WHOLE TEXT\", button PATH, url \"PART\",\n"
            "state HERO_STATE, foe STATE or x AT_LEAST.";
