@@ -30,21 +30,29 @@ TEST_F(GameProgramTest, ItRunsInAWindowWithoutASoundDeviceAndQuitsCleanly) {
 }
 
 TEST_F(GameProgramTest, APlayerClicksPlaySkipsTheMovieAndRunsIntoTheFirstStage) {
-    // Real mouse and key events on the real window, on a screen a little taller than the window.
+    // Real mouse and key events on the real window. A busy machine runs the game slowly, so the script presses Play
+    // and the skip key until the title has handed over, and then waits for the stage.
     WriteFile("session", R"(
-        ALSOFT_DRIVERS=none ASAN_OPTIONS=detect_leaks=0 lanternfall --data data &
+        ALSOFT_DRIVERS=none ASAN_OPTIONS=detect_leaks=0 lanternfall --data data 2>log &
         window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Lanternfall$' | head -n 1)
+        for try in $(seq 30); do
+            grep -q 'hands over' log && break
+            xdotool mousemove --window "$window" 640 426 click 1
+            sleep 1
+            xdotool key --window "$window" Escape
+            sleep 1
+        done
+        for try in $(seq 60); do grep -q 'begins' log && break; sleep 0.5; done
         sleep 2
-        xdotool mousemove --window "$window" 640 426 click 1
-        sleep 3
-        xdotool key --window "$window" Escape
-        sleep 5
         xdotool keydown --window "$window" d
         sleep 1
         xdotool keyup --window "$window" d
         xdotool key --window "$window" j
         sleep 1
         kill -TERM $! && wait $!
+        status=$?
+        cat log
+        exit $status
     )");
     const Outcome outcome = Run("xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' sh session 2>&1");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
