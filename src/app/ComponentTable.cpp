@@ -142,6 +142,9 @@
 #include "menu/character/CharacterPanelController.h"
 #include "menu/character/PropertyButton.h"
 #include "menu/character/UpgradeWidgets.h"
+#include "menu/chest/ChestPanelController.h"
+#include "menu/chest/ChestRateInfoPanel.h"
+#include "menu/inventory/InventoryPanelController.h"
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MainMenuController.h"
 #include "menu/main/MenuEntry.h"
@@ -529,6 +532,9 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Character::PropertyInfo>("PropertyInfo");
     types.Add<XLQ::Entry::Character::PropertyMaterialGroupView>("PropertyMaterialGroupView");
     types.Add<XLQ::Entry::Character::TextStat>("TextStat");
+    types.Add<XLQ::Entry::Chest::ChestPanelController>("ChestPanelController");
+    types.Add<XLQ::Entry::Chest::ChestRateInfoPanel>("ChestRateInfoPanel");
+    types.Add<XLQ::Entry::Inventory::InventoryPanelController>("InventoryPanelController");
     types.Add<XLQ::Entry::MenuEntry>("MenuEntry");
     types.Add<XLQ::Entry::Quest::DailyQuestPanel>("DailyQuestPanel");
     types.Add<XLQ::Entry::Quest::QuestSlotView>("QuestSlotView");
