@@ -223,16 +223,27 @@ TEST_F(ChestPanel, TheCountdownShowsTheTimeToMidnight) {
     EXPECT_EQ(ChestPanelController::FormatSpan(24 * 3600), "1.00:00:00");
     EXPECT_EQ(ChestPanelController::FormatSpan(-3), "00:00:00");
 
+    // No video has loaded: the count runs even on a day whose chest is unopened, until one is ready.
     BeforeMidnight(3 * 3600);
-    auto& panel = OpenChests();  // no video ready: the countdown runs even on a day whose chest is unopened
+    auto& panel = OpenChests();
     EXPECT_EQ(Timer(panel), "03:00:00");
+    RunFor(1.2f);
+    EXPECT_EQ(Timer(panel), ChestPanelController::FREE_LABEL);
+
+    // Today's chest opened: the count runs with the clock and gives way at midnight.
+    panel.Owner().SetActive(false);
+    Timed().SetTimeOpenFreeChest(TimeHelper::Now());
+    panel.Owner().SetActive(true);
     const auto midnight = TimeHelper::StartDayOfMoment(TimeHelper::Now() + TimeHelper::ONE_DAY);
     RunFor(2.5f);
     // It steps once a second, so it may lag the clock by one step.
     const auto left = std::chrono::ceil<std::chrono::seconds>(midnight - TimeHelper::Now()).count();
     EXPECT_THAT(Timer(panel),
                 testing::AnyOf(ChestPanelController::FormatSpan(left), ChestPanelController::FormatSpan(left + 1)));
-    EXPECT_NE(Timer(panel), "03:00:00");
+    EXPECT_LT(left, 3 * 3600 - 1);
+    Clock::Advance(std::chrono::seconds(left - 1));
+    RunFor(2.2f);
+    EXPECT_EQ(Timer(panel), ChestPanelController::FREE_LABEL);
 }
 
 TEST_F(ChestPanel, TheChancesListBothChestsAndCloseOnTheBackKey) {

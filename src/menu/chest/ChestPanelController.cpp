@@ -122,12 +122,13 @@ Engine::Routine ChestPanelController::Countdown() {
         // Read from the clock at each step, so that the count stays true when the device's clock moves. A part of a
         // second still to go counts as a second, so that 0 means midnight has come.
         auto timeLeft = std::chrono::ceil<std::chrono::seconds>(midnight - TimeHelper::Now()).count();
+        // A video that loads while the count runs frees the day's chest at once, not at midnight. The check is made
+        // here rather than by starting the button afresh: this routine must not stop itself.
+        if (Timed().IsAvailableFreeChest()) {
+            txtFreeChestTimer->SetText(std::string(FREE_LABEL));
+            co_return;
+        }
         if (timeLeft <= 0) {
-            // The check is made here rather than by starting the button afresh: this routine must not stop itself.
-            if (Timed().IsAvailableFreeChest()) {
-                txtFreeChestTimer->SetText(std::string(FREE_LABEL));
-                co_return;
-            }
             // A video that is not ready by then gets a count to the following midnight.
             midnight = TimeHelper::StartDayOfMoment(TimeHelper::Now() + TimeHelper::ONE_DAY);
             timeLeft = std::chrono::ceil<std::chrono::seconds>(midnight - TimeHelper::Now()).count();
