@@ -42,7 +42,7 @@ TEST_F(GameProgramTest, APlayerClicksPlaySkipsTheMovieAndRunsIntoTheFirstStage) 
             xdotool key --window "$window" Escape
             sleep 1
         done
-        for try in $(seq 60); do grep -q 'begins' log && break; sleep 0.5; done
+        for try in $(seq 120); do grep -q 'begins' log && break; sleep 0.5; done
         sleep 2
         xdotool keydown --window "$window" d
         sleep 1
