@@ -158,6 +158,10 @@
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
 #include "menu/root/EntryTopBarController.h"
+#include "menu/shop/ItemShopSlotView.h"
+#include "menu/shop/ShopItemPanel.h"
+#include "menu/shop/ShopPanel.h"
+#include "menu/shop/ShopSlotItem.h"
 #include "menu/story/BtnStoryChapter.h"
 #include "menu/story/BtnStoryMission.h"
 #include "menu/story/ButtonStarRewardMilestone.h"
@@ -542,6 +546,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Rewards::DayRewardSlotView>("DayRewardSlotView");
     types.Add<XLQ::Entry::Rewards::VideoRewardPanel>("VideoRewardPanel");
     types.Add<XLQ::Entry::Rewards::VideoRewardUnit>("VideoRewardUnit");
+    types.Add<XLQ::Entry::Shop::ItemShopSlotView>("ItemShopSlotView");
+    types.Add<XLQ::Entry::Shop::ShopItemPanel>("ShopItemPanel");
+    types.Add<XLQ::Entry::Shop::ShopPanel>("ShopPanel");
+    types.Add<XLQ::Entry::Shop::ShopSlotItem>("ShopSlotItem");
     types.Add<XLQ::Entry::Story::BtnStoryChapter>("BtnStoryChapter");
     types.Add<XLQ::Entry::Story::BtnStoryMission>("BtnStoryMission");
     types.Add<XLQ::Entry::Story::ButtonStarRewardMilestone>("ButtonStarRewardMilestone");

@@ -23,6 +23,7 @@
 #include "menu/main/MenuMemory.h"
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
+#include "menu/shop/ShopPanel.h"
 #include "menu/story/StoryModeController.h"
 
 using GameEvent::EventDispatcher;
@@ -310,11 +311,12 @@ void MainMenuController::Reactive() {
     if (HasPanel(RATE_PANEL)) LoadPopupPanel(RATE_PANEL).SetActive(true);
 }
 
-void MainMenuController::OnAssetBuyClicked(const AssetBuyClickedEvent& /*event*/) {
+void MainMenuController::OnAssetBuyClicked(const AssetBuyClickedEvent& event) {
     if (!HasPanel(CASH_SHOP_PANEL)) return ScreenCover::ShowToast("The shop is coming soon");
-    // Opening on the tab of the event's currency is the cash shop's own part, which is still to come.
     auto& shop = LoadPanel(CASH_SHOP_PANEL);
     shop.SetActive(true);
+    if (const auto exchange = shop.GetComponent<Shop::ShopPanel>())
+        exchange->OpenShopTab(event.AssetId(), event.AssetType());
     DisableCurrentModePanel();
     ApplicationHandler::AddBackPressListenner(
         [this] {
