@@ -215,12 +215,7 @@ TEST_F(MenuRoot, EntriesOfScreensNotYetBuiltCannotBePressedAndShowNoDot) {
 TEST_F(MenuRoot, ACurrencysShopGivesBackTheScreenItWasOpenedFrom) {
     OpenMenu();
     auto buy = [] { GameEvent::EventDispatcher::Instance().Dispatch(AssetBuyClickedEvent(AssetType::Asset, 2)); };
-    buy();
-    EXPECT_EQ(toasts, std::vector<std::string>{"The shop is coming soon"});
-    EXPECT_TRUE(MainMenu().Owner().IsActive());
-
-    for (const auto* name : {"ShopPanel", "TowerModePanel"})
-        WriteContent(fmt::format("templates/Menu/{}", name), "UiRect: {anchor: Fill}");
+    WriteContent("templates/Menu/TowerModePanel", "UiRect: {anchor: Fill}");
     const auto shown = [](const char* path) {
         const auto panel = Scenes::Find(path);
         return panel && panel->IsActive();
