@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "Bot.h"
 #include "Condition.h"
 #include "Monkey.h"
 #include "Player.h"
@@ -104,6 +105,12 @@ void SelectHero(Words& words, ScriptState&) {
     Stage::Select(words);
 }
 
+void FollowRoute(Words& words, ScriptState& script) {
+    const std::filesystem::path file = words.Take("a route file");
+    words.ExpectEnd();
+    RunRoute(Route::Read((file.is_absolute() ? file : script.folder / file).lexically_normal().string()));
+}
+
 void Monkey(Words& words, ScriptState& script) {
     RunMonkey(words.TakeSeconds(), script.random);
 }
@@ -137,6 +144,7 @@ constexpr Command COMMANDS[] = {
     {"stage", "test | design | story C S | tower F", "starts a stage with the saved loadout; waits for the hero",
      StartStage},
     {"select", "hero ID [WEAPON]", "selects the saved hero, and equips Sword, Spear, Claw or TSwords", SelectHero},
+    {"route", "FILE", "the bot plays the running stage along a route, found from the script's folder", FollowRoute},
     {"monkey", "SECONDS", "random keys, taps and drags on whatever is showing", Monkey},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},
@@ -162,7 +170,7 @@ std::string CommandHelp() {
         help += fmt::format("  {:8}{:{}}{}\n", command.name, command.arguments, width, command.purpose);
     return help +
            "A condition is [no] scene NAME, text \"PART\", label \"WHOLE TEXT\", button PATH, url \"PART\",\n"
-           "state HERO_STATE, foe STATE or x AT_LEAST.";
+           "state HERO_STATE, foe STATE, x AT_LEAST, result won|lost|playing or stars AT_LEAST.";
 }
 
 }  // namespace Driver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "ErrorLedger.h"
@@ -11,7 +12,8 @@ namespace Driver {
 
 /// What the commands of one script share.
 struct ScriptState {
-    int line = 0;  ///< The one being run; 0 while the game starts.
+    int line = 0;                  ///< The one being run; 0 while the game starts.
+    std::filesystem::path folder;  ///< The script's, from which the files that it names are found.
     ErrorLedger errors;
     Engine::RandomSource random;  ///< Apart from the game's, so that the monkey's choices do not use up its numbers.
 };

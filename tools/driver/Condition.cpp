@@ -44,6 +44,20 @@ std::vector<std::string> HeroX() {
     return {fmt::format("{}", hero["x"].get<double>())};
 }
 
+/// "won" or "lost" once the running stage is decided, "playing" before; nothing outside a stage.
+std::vector<std::string> StageResult() {
+    if (Stage::Hero().is_null() && !Stage::Verdict()) return {};
+    const auto verdict = Stage::Verdict();
+    return {verdict ? (*verdict ? "won" : "lost") : "playing"};
+}
+
+/// The stars of a won story stage.
+std::vector<std::string> StageStars() {
+    const auto stars = Stage::Stars();
+    if (!stars) return {};
+    return {fmt::format("{}", *stars)};
+}
+
 bool Matches(Match match, const std::string& present, const std::string& wanted) {
     switch (match) {
         case Match::Whole:
@@ -65,6 +79,8 @@ constexpr Condition::Subject SUBJECTS[] = {
     {"state", Match::Whole, HeroState},
     {"foe", Match::Whole, Sight::FoeStates},
     {"x", Match::AtLeast, HeroX},
+    {"result", Match::Whole, StageResult},
+    {"stars", Match::AtLeast, StageStars},
 };
 
 const Condition::Subject& TakeSubject(Words& words) {

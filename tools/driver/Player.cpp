@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Stage.h"
 #include "Words.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
@@ -26,6 +27,7 @@ void Point(PointerPhase phase, Vec2 point) {
 void WaitFrame() {
     if (Runtime::Current().IsQuitting()) throw Failure("the game has quit");
     Runtime::Current().Step(FRAME);
+    Stage::WatchVerdict();
 }
 
 void Wait(double seconds) {

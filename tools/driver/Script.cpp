@@ -115,6 +115,7 @@ bool Play(std::istream& script, std::string_view name, const ScriptOptions& opti
 
 bool RunScript(std::istream& script, std::string_view name, const ScriptOptions& options) {
     ScriptState state{.random = RandomSource(~options.seed)};
+    state.folder = name == "stdin" ? std::filesystem::current_path() : std::filesystem::path(name).parent_path();
     const bool held = Play(script, name, options, state);
 
     const auto complaints = state.errors.Complaints();

@@ -67,7 +67,31 @@ bool HasStarted() {
            !Engine::Template::Exists(GameplayController::HeroTemplatePath(heroId));
 }
 
+/// The stage whose end is listened for, and how it ended.
+Engine::Ref<GameplayManager> watched;
+std::optional<bool> verdict;
+
 }  // namespace
+
+void WatchVerdict() {
+    if (Engine::Scenes::Active().Name() != GameScenes::GAMEPLAY) return;
+    const auto stage = GameplayManager::Instance();
+    if (!stage || stage == watched) return;
+    watched = stage;
+    verdict.reset();
+    GameplayController::onGameOver.Add(stage.Get(), [](bool isPlayerSuccess, int) { verdict = isPlayerSuccess; });
+}
+
+std::optional<bool> Verdict() {
+    const auto stage = GameplayManager::Instance();
+    if (!stage || stage != watched) return std::nullopt;
+    return verdict;
+}
+
+std::optional<int> Stars() {
+    if (Verdict() != true || GameplayManager::GameMode() != GameMode::Story) return std::nullopt;
+    return GameplayManager::Instance()->Model().SummaryMissionResult();
+}
 
 void Start(Words& words) {
     auto& config = *ConfigAssetRegistry::GameplayConfig();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "Words.h"
 
@@ -19,5 +20,12 @@ void Select(Words& words);
 
 /// The player's hero as JSON, or null outside a stage.
 nlohmann::ordered_json Hero();
+
+/// Listens for the end of the running stage, however it was started; each frame calls it.
+void WatchVerdict();
+/// Whether the player won the running stage, once it is decided; nothing before then and outside a stage.
+std::optional<bool> Verdict();
+/// The stars of the running story stage, once it is won.
+std::optional<int> Stars();
 
 }  // namespace Driver::Stage

@@ -1,0 +1,555 @@
+#include "Bot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "Player.h"
+#include "Stage.h"
+#include "combat/movement/CharacterMovement.h"
+#include "combat/states/IState.h"
+#include "combat/states/StateMachine.h"
+#include "combat/stats/CharacterStatManager.h"
+#include "combat/unit/CharacterComponenManager.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameplayConfig.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scenes.h"
+#include "hero/HeroComponentManager.h"
+#include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
+#include "stage/level/Level.h"
+
+namespace Driver {
+namespace {
+
+using namespace Engine;
+using Move = Route::Move;
+using XLQ::Gameplay::GameplayController;
+using XLQ::Gameplay::GameplayManager;
+
+// The layers of config/PhysicsLayers that the bot looks for.
+constexpr int HARD_BLOCK = 8, SOFT_BLOCK = 9, TRAP = 15;
+constexpr LayerMask GROUND{HARD_BLOCK, SOFT_BLOCK};
+constexpr LayerMask GROUND_OR_TRAP{HARD_BLOCK, SOFT_BLOCK, TRAP};
+
+constexpr double STUCK_SECONDS = 12;
+/// Longest a route may go on once its steps are done, before the stage must be decided.
+constexpr double END_PATIENCE = 20;
+constexpr float REACH = 2.1f;        ///< How near, centre to centre, a foe must be for a blow to land.
+constexpr float SAME_HEIGHT = 1.8f;  ///< How far above or below a foe may stand and still be struck.
+constexpr int ATTACK_EVERY = 7;      ///< Frames between presses of the attack key.
+constexpr double SECOND_JUMP_AFTER = 0.3;
+constexpr float ARRIVED = 0.15f;
+
+long FramesIn(double seconds) {
+    return std::lround(seconds / Player::FRAME);
+}
+
+/// The end of the stage, which ends whatever step is under way.
+struct Decided {};
+
+struct Foe {
+    Vec2 center;
+    std::string state;
+    float hp;
+};
+
+std::string StateOf(XLQ::Combat::IComponentManager& unit) {
+    const auto state = unit.CharacterStateMachine().CurrentState();
+    return state ? state->Name() : "";
+}
+
+std::vector<Foe> LivingFoes() {
+    std::vector<Foe> foes;
+    for (const auto& unit : Scenes::FindComponents<XLQ::Combat::CharacterComponenManager>()) {
+        if (!unit->IsReady() || unit->IsAlly()) continue;
+        const float hp = unit->StatManager().CurrentStats().hp;
+        std::string state = StateOf(*unit);
+        if (hp <= 0 || state == "Die") continue;
+        foes.push_back({unit->CenterPosition(), std::move(state), hp});
+    }
+    return foes;
+}
+
+XLQ::Gameplay::GameplayModel* Model() {
+    const auto stage = GameplayManager::Instance();
+    return stage ? &stage->Model() : nullptr;
+}
+
+bool IsTrap(const RayHit& hit) {
+    return hit.collider && hit.collider->Owner().Layer() == TRAP;
+}
+
+class Bot {
+public:
+    explicit Bot(const Route& route) : route(route) {
+        // A route counts cells from the level's bottom-left corner, as its file does.
+        if (const auto level = Scenes::FindComponent<XLQ::Gameplay::Level>()) origin = level->Bounds().min;
+    }
+
+    void Run();
+
+private:
+    // Keys.
+    void Hold(int direction);
+    void Tap(Key key, double after = 0);
+    void ReleaseAll();
+    /// Runs one frame: presses what is due, and checks the stage and the deaths.
+    void Frame();
+
+    // What the hero is doing.
+    Ref<XLQ::Combat::HeroComponentManager> Hero() const { return GameplayController::hero; }
+    Vec2 At() const { return Hero()->Transform().Position(); }
+    std::string State() const { return Hero() ? StateOf(*Hero()) : ""; }
+    bool IsControlled() const;
+    bool IsOnGround() const;
+    int Facing() const { return Hero()->CharacterMovement().Direction(); }
+    bool IsBusy() const { return frame < busyUntil; }
+
+    // The pieces of steps.
+    /// Strikes the nearest foe within reach; false when there is none.
+    bool Engage();
+    /// Jumps what is ahead on the ground: a step, a wall, a gap.
+    void Pathfind(int direction);
+    /// Runs toward `x` for one frame; true once there.
+    bool RunToward(double x);
+    void RunTo(double x);
+    void Jumps(Move move);
+    void WallUp();
+    void Token(double x, double y);
+    void Fight(double range);
+    void WaitUntil(const Condition& condition, double patience);
+    void Finish();
+
+    /// Resets the clock of "no progress" whenever `measure` (smaller is better) or the foes' health goes down.
+    void Progress(double measure);
+    [[noreturn]] void Stuck(std::string_view what) const;
+    std::string Where() const;
+
+    const Route& route;
+    Vec2 origin{0};
+    const Route::Step* step = nullptr;
+    int held = 0;
+    long frame = 0, busyUntil = 0, nextAttack = 0, progressAt = 0, stillSince = 0;
+    double best = 0, foeHealth = 0, stillX = 0;
+    std::multimap<long, Key> due;
+    std::vector<Key> releasing;
+};
+
+void Bot::Hold(int direction) {
+    if (direction == held) return;
+    if (held) Player::SetKey(held < 0 ? Key::A : Key::D, false);
+    held = direction;
+    if (held) Player::SetKey(held < 0 ? Key::A : Key::D, true);
+}
+
+void Bot::Tap(Key key, double after) {
+    due.emplace(frame + FramesIn(after), key);
+}
+
+void Bot::ReleaseAll() {
+    Hold(0);
+    due.clear();
+    for (const Key key : releasing) Player::SetKey(key, false);
+    releasing.clear();
+}
+
+void Bot::Frame() {
+    std::vector<Key> pressed;
+    for (auto it = due.begin(); it != due.end() && it->first <= frame;) {
+        // A key let go this frame goes down again on the next.
+        if (std::ranges::find(releasing, it->second) != releasing.end() ||
+            std::ranges::find(pressed, it->second) != pressed.end()) {
+            ++it;
+            continue;
+        }
+        Player::SetKey(it->second, true);
+        pressed.push_back(it->second);
+        it = due.erase(it);
+    }
+    for (const Key key : releasing) Player::SetKey(key, false);
+    releasing = std::move(pressed);
+    Player::WaitFrame();
+    ++frame;
+
+    if (const auto* model = Model(); model && model->DieCount() > route.deaths)
+        throw Failure(fmt::format("the hero died {} times; the route allows {}", model->DieCount(), route.deaths));
+    if (Stage::Verdict()) throw Decided{};
+}
+
+bool Bot::IsControlled() const {
+    if (!Hero()) return false;
+    const std::string state = State();
+    return state != "Intro" && state != "Die" && state != "Revival" && state != "Victory" && !state.empty();
+}
+
+bool Bot::IsOnGround() const {
+    return !Hero()->CharacterMovement().IsInTheAir();
+}
+
+void Bot::Progress(double measure) {
+    double health = 0;
+    for (const Foe& foe : LivingFoes()) health += foe.hp;
+    if (measure < best - 0.5 || health < foeHealth - 0.01 || !IsControlled()) {
+        best = std::min(best, measure);
+        progressAt = frame;
+    }
+    foeHealth = health;
+    if (frame - progressAt > FramesIn(STUCK_SECONDS)) Stuck("made no progress");
+}
+
+void Bot::Stuck(std::string_view what) const {
+    throw Failure(fmt::format("{} for {} s {}", what, STUCK_SECONDS, Where()));
+}
+
+std::string Bot::Where() const {
+    if (!Hero()) return "with no hero";
+    const Vec2 cell = At() - origin;
+    return fmt::format("at {:.1f} {:.1f} of the level, as {}", cell.x, cell.y, State());
+}
+
+bool Bot::Engage() {
+    const Vec2 center = Hero()->CenterPosition();
+    const Foe* nearest = nullptr;
+    const auto foes = LivingFoes();
+    for (const Foe& foe : foes) {
+        const Vec2 apart = foe.center - center;
+        if (std::abs(apart.x) > REACH || std::abs(apart.y) > SAME_HEIGHT) continue;
+        if (!nearest || std::abs(apart.x) < std::abs(nearest->center.x - center.x)) nearest = &foe;
+    }
+    if (!nearest) return false;
+    const int toward = nearest->center.x < center.x ? -1 : 1;
+    // Turned toward it first, then the blows.
+    if (Facing() != toward) {
+        Hold(toward);
+        return true;
+    }
+    Hold(0);
+    if (frame >= nextAttack) {
+        Tap(Key::K);
+        nextAttack = frame + ATTACK_EVERY;
+    }
+    return true;
+}
+
+void Bot::Pathfind(int direction) {
+    if (IsBusy() || !IsOnGround()) return;
+    const Vec2 at = At();
+    const Vec2 ahead(static_cast<float>(direction), 0);
+    const Vec2 down(0, -1);
+
+    if (Physics::Raycast(at + Vec2(0, 0.3f), ahead, 0.8f, GROUND)) {
+        float top = 7;
+        for (const float height : {1.2f, 2.2f, 3.0f, 4.0f, 5.0f, 6.0f})
+            if (!Physics::Raycast(at + Vec2(0, height), ahead, 1.2f, GROUND)) {
+                top = height;
+                break;
+            }
+        Tap(Key::J);
+        if (top > 3) Tap(Key::J, SECOND_JUMP_AFTER);
+        busyUntil = frame + FramesIn(0.6);
+        return;
+    }
+
+    if (Physics::Raycast(at + Vec2(direction * 0.7f, 0.3f), down, 0.8f, GROUND)) return;
+    // A drop ahead: walked down when it is a step onto safe ground, jumped when it is a pit.
+    const auto below = Physics::Raycast(at + Vec2(direction * 1.1f, 0.3f), down, 40, GROUND_OR_TRAP);
+    if (below && !IsTrap(*below) && at.y - below->point.y <= 7) return;
+
+    float across = 12, rise = 0;
+    for (float far = 1.0f; far <= 12; far += 0.25f) {
+        const auto landing = Physics::Raycast(at + Vec2(direction * far, 5.3f), down, 7.3f, GROUND_OR_TRAP);
+        if (!landing || IsTrap(*landing) || landing->point.y < at.y - 2) continue;
+        across = far;
+        rise = landing->point.y - at.y;
+        break;
+    }
+    const float span = across + 0.6f;
+    Tap(Key::J);
+    if (span <= 4 && rise <= 2) {
+    } else if (span <= 11 && rise <= 1.5f && span > 7.5f) {
+        Tap(Key::U, SECOND_JUMP_AFTER);
+    } else {
+        Tap(Key::J, SECOND_JUMP_AFTER);
+    }
+    busyUntil = frame + FramesIn(0.6);
+}
+
+bool Bot::RunToward(double x) {
+    if (!IsControlled()) {
+        Hold(0);
+        return false;
+    }
+    const double apart = x - At().x;
+    if (std::abs(apart) <= ARRIVED) return true;
+    if (Engage()) return false;
+    const int direction = apart < 0 ? -1 : 1;
+    if (held != direction) Hold(direction);
+    Pathfind(direction);
+
+    // Against something that the rays do not see, such as a crate: a blow, then a jump.
+    if (!IsOnGround() || std::abs(At().x - stillX) > 0.05) {
+        stillX = At().x;
+        stillSince = frame;
+    } else if (frame - stillSince == FramesIn(0.5)) {
+        Tap(Key::K);
+    } else if (frame - stillSince == FramesIn(1.0)) {
+        Tap(Key::J);
+        Tap(Key::J, SECOND_JUMP_AFTER);
+        stillSince = frame;
+    }
+    return (x - At().x) * direction <= ARRIVED;
+}
+
+void Bot::RunTo(double x) {
+    best = std::abs(x - (Hero() ? At().x : 0));
+    progressAt = frame;
+    while (!RunToward(x)) {
+        Frame();
+        if (Hero()) Progress(std::abs(x - At().x));
+    }
+}
+
+void Bot::Jumps(Move move) {
+    if (step->at) {
+        const double at = *step->at + origin.x;
+        if (!held || (at - At().x) * held > 0) RunTo(at);
+    }
+    switch (move) {
+        case Move::Jump:
+            Tap(Key::J);
+            break;
+        case Move::DoubleJump:
+            Tap(Key::J);
+            Tap(Key::J, SECOND_JUMP_AFTER);
+            break;
+        case Move::Dash:
+            Tap(Key::U);
+            break;
+        case Move::JumpDash:
+            Tap(Key::J);
+            Tap(Key::U, SECOND_JUMP_AFTER);
+            break;
+        default:
+            break;
+    }
+    busyUntil = frame + FramesIn(SECOND_JUMP_AFTER + 0.2);
+    // The keys go down before the next step looks at the ground.
+    while (!due.empty()) Frame();
+}
+
+void Bot::WallUp() {
+    const int wall = held ? held : Facing();
+    const float start = At().y;
+    best = 0;
+    progressAt = frame;
+    long leftWall = -1;
+    for (;;) {
+        Frame();
+        if (!IsControlled()) continue;
+        const std::string state = State();
+        if (IsOnGround() && At().y > start + 0.5f &&
+            !Physics::Raycast(At() + Vec2(0, 0.3f), Vec2(static_cast<float>(wall), 0), 0.8f, GROUND))
+            return;
+        if (state == "SlideWall" && due.empty()) {
+            // Off the wall, then turned back to it and up again with the jump in the air.
+            Tap(Key::J);
+            Hold(-wall);
+            leftWall = frame;
+        } else if (leftWall >= 0 && frame - leftWall == FramesIn(0.12)) {
+            Hold(wall);
+            Tap(Key::J);
+            leftWall = -1;
+        } else if (IsOnGround() && due.empty() && leftWall < 0) {
+            Hold(wall);
+            Tap(Key::J);
+        }
+        Progress(-At().y);
+    }
+}
+
+void Bot::Token(double x, double y) {
+    auto* model = Model();
+    const int before = model ? model->CollectedToken() : 0;
+    const auto taken = [&] { return model && model->CollectedToken() > before; };
+    best = std::abs(x - At().x);
+    progressAt = frame;
+    while (!taken() && !RunToward(x)) {
+        Frame();
+        Progress(std::abs(x - At().x));
+    }
+    if (taken()) return;
+    const double rise = y - At().y;
+    if (rise > 0.8) {
+        Tap(Key::J);
+        if (rise > 3.0) Tap(Key::J, SECOND_JUMP_AFTER);
+    }
+    bool left = false;
+    for (long waited = 0; !taken(); ++waited) {
+        const double apart = x - At().x;
+        Hold(std::abs(apart) < 0.3 ? 0 : apart < 0 ? -1 : 1);
+        Frame();
+        left = left || !IsOnGround();
+        if ((left && IsOnGround() && due.empty()) || waited > FramesIn(3))
+            throw Failure(fmt::format("missed the token, {}", Where()));
+    }
+}
+
+void Bot::Fight(double range) {
+    best = 0;
+    progressAt = frame;
+    for (;;) {
+        if (IsControlled() && !Engage()) {
+            const Vec2 center = Hero()->CenterPosition();
+            const Foe* nearest = nullptr;
+            const auto foes = LivingFoes();
+            for (const Foe& foe : foes)
+                if (std::abs(foe.center.x - center.x) <= range &&
+                    (!nearest || std::abs(foe.center.x - center.x) < std::abs(nearest->center.x - center.x)))
+                    nearest = &foe;
+            if (!nearest) {
+                Hold(0);
+                // The tower's next wave is on its way.
+                if (range < 1000) return;
+                progressAt = frame;
+            } else {
+                const int toward = nearest->center.x < center.x ? -1 : 1;
+                Hold(toward);
+                Pathfind(toward);
+            }
+        }
+        Frame();
+        Progress(0);
+    }
+}
+
+void Bot::WaitUntil(const Condition& condition, double patience) {
+    for (long waited = 0; !condition.Holds(); ++waited) {
+        if (waited > FramesIn(patience)) throw Failure(fmt::format("after {} s: {}", patience, condition.Complaint()));
+        Frame();
+    }
+}
+
+/// After the last step: what is near is fought, and the stage must soon be decided.
+void Bot::Finish() {
+    for (long waited = 0;; ++waited) {
+        if (waited > FramesIn(END_PATIENCE))
+            throw Failure(fmt::format("the route has ended, {}, and the stage is not decided", Where()));
+        if (IsControlled() && !Engage()) Hold(0);
+        Frame();
+    }
+}
+
+void Bot::Run() {
+    for (long waited = 0; !IsControlled(); ++waited) {
+        if (waited > FramesIn(30)) throw Failure(fmt::format("{}: the hero never took the controls", route.file));
+        Frame();
+    }
+    for (const Route::Step& current : route.steps) {
+        step = &current;
+        try {
+            switch (current.move) {
+                case Move::To:
+                    RunTo(current.x + origin.x);
+                    break;
+                case Move::Jump:
+                case Move::DoubleJump:
+                case Move::Dash:
+                case Move::JumpDash:
+                    Jumps(current.move);
+                    break;
+                case Move::WallUp:
+                    WallUp();
+                    break;
+                case Move::Token:
+                    Token(current.x + origin.x, current.y + origin.y);
+                    break;
+                case Move::Fight:
+                    Fight(current.range);
+                    break;
+                case Move::FightWaves:
+                    Fight(1e9);
+                    break;
+                case Move::Stop:
+                    Hold(0);
+                    break;
+                case Move::Wait:
+                    for (long frames = FramesIn(current.seconds); frames > 0; --frames) Frame();
+                    break;
+                case Move::WaitUntil:
+                    WaitUntil(*current.condition, current.seconds);
+                    break;
+                case Move::Press:
+                    Tap(current.key);
+                    while (!due.empty()) Frame();
+                    break;
+                case Move::Down:
+                case Move::Up:
+                    if (current.key == Key::A || current.key == Key::D) {
+                        const int direction = current.key == Key::A ? -1 : 1;
+                        Hold(current.move == Move::Down ? direction : held == direction ? 0 : held);
+                    } else {
+                        Player::SetKey(current.key, current.move == Move::Down);
+                    }
+                    break;
+            }
+        } catch (const Failure& failure) {
+            ReleaseAll();
+            throw Failure(fmt::format("{}:{}: '{}' {}", route.file, current.line, current.text, failure.what()));
+        }
+    }
+    step = nullptr;
+    try {
+        Finish();
+    } catch (const Failure& failure) {
+        ReleaseAll();
+        throw Failure(fmt::format("{}: {}", route.file, failure.what()));
+    }
+}
+
+}  // namespace
+
+void RunRoute(const Route& route) {
+    if (!GameplayManager::Instance() || !GameplayController::hero)
+        throw Failure("route needs a running stage with a hero: start one with `stage`");
+    Stage::WatchVerdict();
+    Bot bot(route);
+    try {
+        bot.Run();
+    } catch (const Decided&) {
+    }
+    for (const Key key : {Key::A, Key::D, Key::J, Key::K, Key::L, Key::U, Key::I}) Player::SetKey(key, false);
+
+    const bool won = Stage::Verdict().value_or(false);
+    const auto& config = *ConfigAssetRegistry::GameplayConfig();
+    const auto* model = Model();
+    const int deaths = model ? model->DieCount() : 0;
+    // The result panel comes up a little after the end.
+    Player::Wait(GameplayController::DELAY_SHOW_GAMEOVER(won) + 0.6);
+
+    std::string stage;
+    switch (GameplayManager::GameMode()) {
+        case GameMode::Story:
+            stage = fmt::format("stage {}-{}", config.ChapterId(), config.MissionId());
+            break;
+        case GameMode::Tower:
+            stage = fmt::format("tower floor {}", config.TowerLevel());
+            break;
+        default:
+            stage = "stage";
+            break;
+    }
+    const int seconds = model ? model->TimePassInsec() : 0;
+    const auto stars = Stage::Stars();
+    Log::Info("route {}: {} {} in {:02}:{:02}, {} deaths, {} stars",
+              std::filesystem::path(route.file).filename().string(), stage, won ? "won" : "lost", seconds / 60,
+              seconds % 60, deaths, stars.value_or(0));
+    if (!won) throw Failure(fmt::format("{}: the stage was lost", route.file));
+}
+
+}  // namespace Driver
