@@ -194,8 +194,10 @@
 #include "stage/loot/LootItem.h"
 #include "stage/loot/MissionPointItem.h"
 #include "stage/loot/PickupEffect.h"
+#include "stage/pieces/AmbushPoint.h"
 #include "stage/pieces/BreakableItem.h"
 #include "stage/pieces/CheckPoint.h"
+#include "stage/pieces/ClampAmbushArea.h"
 #include "stage/pieces/ClimbBlock.h"
 #include "stage/pieces/DetecterPlayReachBossPoint.h"
 #include "stage/pieces/FallingCameraOffset.h"
@@ -467,6 +469,8 @@ Engine::ComponentTypes ComponentTable() {
 
     // Stage
     types.Add<XLQ::Gameplay::AdventureVictoryView>("AdventureVictoryView");
+    types.Add<XLQ::Gameplay::AmbushPoint>("AmbushPoint");
+    types.Add<XLQ::Gameplay::ClampAmbushArea>("ClampAmbushArea");
     types.Add<XLQ::Gameplay::BossHealthBar>("BossHealthBar");
     types.Add<XLQ::Gameplay::BtnSwitchAiMode>("BtnSwitchAiMode");
     types.Add<XLQ::Gameplay::BtnSwitchWeapon>("BtnSwitchWeapon");

@@ -120,6 +120,8 @@ public:
     // Units: each registers when it becomes ready and reports its death.
     void AssignUnit(Combat::IComponentManager& unit);
     void ReportUnitDie(Combat::IComponentManager& unit);
+    /// A unit taken out of play alive: it leaves its side and every unit is told, but nothing counts it as a kill.
+    void WithdrawUnit(Combat::IComponentManager& unit);
     /// Tells every registered unit that `unit` became a target or stopped being one.
     void BroadCastUnitTargetable(Combat::IComponentManager& unit);
     /// The nearest unit of the other side (of the finder's own when `isFindOpponent` is false), or empty.
@@ -237,6 +239,8 @@ private:
     GameplayModel& Model() const;
     void PlaceOnHud(Engine::SceneObject& panel) const;
     TeamManager& TeamOf(Combat::IComponentManager& finder, bool isFindOpponent);
+    /// Takes a unit off its side and off the list of those told of targets.
+    void ForgetUnit(const Unit& unit);
 
     /// Makes the hero of a loadout, on its team, with its gear on but not yet woken; empty when its template is
     /// missing, which is logged.

@@ -28,10 +28,7 @@ void GameplayController::AssignUnit(Combat::IComponentManager& unit) {
 
 void GameplayController::ReportUnitDie(Combat::IComponentManager& unit) {
     const Unit dead(unit);
-    if (const auto found = std::ranges::find(onUnitTargetableChanged | std::views::reverse, dead);
-        found != onUnitTargetableChanged.rend())
-        onUnitTargetableChanged.erase(std::next(found).base());
-    (unit.IsAlly() ? allyTeammanager : opponentTeamManager).RemoveTeamUnit(dead);
+    ForgetUnit(dead);
 
     if (unit.CharacterType() == Combat::CharacterType::Hero && GameplayManager::GameMode() == GameMode::PVP)
         onGameOver.Raise(!unit.IsAlly(), 0);
@@ -41,6 +38,18 @@ void GameplayController::ReportUnitDie(Combat::IComponentManager& unit) {
         if (dataView) dataView->UpdateKillsView(Model().Kills(), Model().TargetKills());
     }
     onUnitDead.Raise(dead);
+}
+
+void GameplayController::WithdrawUnit(Combat::IComponentManager& unit) {
+    ForgetUnit(Unit(unit));
+    BroadCastUnitTargetable(unit);
+}
+
+void GameplayController::ForgetUnit(const Unit& unit) {
+    if (const auto found = std::ranges::find(onUnitTargetableChanged | std::views::reverse, unit);
+        found != onUnitTargetableChanged.rend())
+        onUnitTargetableChanged.erase(std::next(found).base());
+    (unit->IsAlly() ? allyTeammanager : opponentTeamManager).RemoveTeamUnit(unit);
 }
 
 void GameplayController::BroadCastUnitTargetable(Combat::IComponentManager& unit) {

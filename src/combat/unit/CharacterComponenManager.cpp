@@ -107,6 +107,15 @@ void CharacterComponenManager::OnRunOutOfHeal() {
     isReady = false;
 }
 
+void CharacterComponenManager::Withdraw() {
+    if (isReady) {
+        CharacterBody().EnableSoftBody(false);
+        if (gameplayController) gameplayController->WithdrawUnit(*this);
+        isReady = false;
+    }
+    Owner().SetActive(false);
+}
+
 void CharacterComponenManager::OnUpdate(float dt) {
     CharacterMovement().UpdateComponent(dt);
     CharacterAnimation().UpdateComponent(dt);

@@ -88,6 +88,10 @@ public:
     virtual void Revival();
     /// Health ran out: see the class comment.
     virtual void OnRunOutOfHeal();
+    /// Takes a living unit out of play without a death: no dead event, no kill, no loot. The stage forgets it, so
+    /// nothing targets it any more, its object is switched off (a pooled copy goes back to its pool), and its next
+    /// `Ready` starts it afresh at full health.
+    void Withdraw();
     virtual void OnHealthChanged(float /*currentHealth*/, float /*maxHealth*/) {}
 
     /// The loadout of a hero unit, given by the stage before the hero is woken; null for enemies.
