@@ -44,6 +44,10 @@ const Image& Texture::Pixels() {
     return image;
 }
 
+void Texture::ForgetPixels() {
+    if (!file.empty() && revision == 1) image = Image();
+}
+
 Image& Texture::Edit() {
     Pixels();
     ++revision;

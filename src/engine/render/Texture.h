@@ -23,6 +23,9 @@ public:
     const Image& Pixels();
     /// For changing the pixels, but not their number.
     Image& Edit();
+    /// Lets go of the decoded pixels of a picture from a file, once the graphics card holds a copy; they are decoded
+    /// again if they are asked for. Pixels made in memory stay.
+    void ForgetPixels();
 
     /// Never shared by two textures of one process.
     std::uint32_t Id() const { return id; }

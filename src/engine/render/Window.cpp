@@ -111,6 +111,7 @@ private:
         }
         SDL_UpdateTexture(upload.texture, nullptr, image.Pixels().data(), Pitch(image));
         upload.revision = texture.Revision();
+        texture.ForgetPixels();
         return upload.texture;
     }
 
