@@ -12,9 +12,9 @@ namespace Bench {
 namespace {
 
 /// Pieces that a level holds once, whatever its length.
-bool HeldOnce(const std::string& line) {
-    return line.find("CheckPoint") != std::string::npos || line.find("Goal") != std::string::npos ||
-           line.find("Tutorial/") != std::string::npos;
+bool HeldOnce(const std::string& piece) {
+    return piece.find("CheckPoint") != std::string::npos || piece.find("Goal") != std::string::npos ||
+           piece.find("Tutorial/") != std::string::npos;
 }
 
 }  // namespace
@@ -26,8 +26,10 @@ void WriteLongLevel(const std::filesystem::path& gameContent, std::string_view n
     if (!in) throw std::runtime_error("cannot read " + source.string());
 
     const std::regex row(R"re(^  - "(.*)"$)re");
-    const std::regex piece(R"re(^  ([A-Za-z0-9_]+): \{(.*)position: \[([-0-9.]+),(.*)$)re");
-    std::vector<std::string> head, rows, pieces;
+    const std::regex position(R"re(position: \[([-0-9.]+),)re");
+    const std::regex pieceName(R"re(^  ([A-Za-z0-9_]+):)re");
+    std::vector<std::string> head, rows;
+    std::vector<std::vector<std::string>> pieces;  ///< Each a piece's own line and the deeper ones under it.
     std::size_t width = 0;
     enum { Head, Rows, Pieces } part = Head;
     for (std::string line; std::getline(in, line);) {
@@ -41,7 +43,10 @@ void WriteLongLevel(const std::filesystem::path& gameContent, std::string_view n
             width = std::max(width, rows.back().size());
             continue;
         } else if (part == Pieces && !line.starts_with("  #") && !line.empty()) {
-            pieces.push_back(line);
+            if (line.starts_with("    ") && !pieces.empty())
+                pieces.back().push_back(line);
+            else
+                pieces.push_back({line});
             continue;
         }
         if (part == Head) head.push_back(line);
@@ -61,16 +66,21 @@ void WriteLongLevel(const std::filesystem::path& gameContent, std::string_view n
         out << "  - \"" << longRow << "\"\n";
     }
     out << "pieces:\n";
-    for (const auto& line : pieces) {
-        out << line << '\n';
-        std::smatch match;
-        if (HeldOnce(line)) continue;
-        if (!std::regex_match(line, match, piece))
-            throw std::runtime_error(fmt::format("{}: a piece is not on one line: {}", source.string(), line));
+    for (const auto& piece : pieces) {
+        std::string text;
+        for (const auto& line : piece) text += line + '\n';
+        out << text;
+        if (HeldOnce(text)) continue;
+        // The piece's own position is the first one written; those of its children are their own.
+        std::smatch at;
+        if (!std::regex_search(text, at, position))
+            throw std::runtime_error(fmt::format("{}: a piece has no position: {}", source.string(), piece.front()));
         for (int k = 1; k < times; ++k) {
-            const double x = std::stod(match[3]) + static_cast<double>(k * width);
-            out << fmt::format("  {}Copy{}: {{{}position: [{},{}\n", match[1].str(), k, match[2].str(), x,
-                               match[4].str());
+            const double x = std::stod(at[1]) + static_cast<double>(k * width);
+            std::string copy = at.prefix().str() + fmt::format("position: [{},", x) + at.suffix().str();
+            copy = std::regex_replace(copy, pieceName, fmt::format("  $1Copy{}:", k),
+                                      std::regex_constants::format_first_only);
+            out << copy;
         }
     }
 }
