@@ -16,6 +16,7 @@
 #include "combat/unit/CharacterComponenManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
+#include "enemies/unit/EnemyComponentManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scenes.h"
@@ -44,6 +45,8 @@ constexpr float REACH = 2.1f;        ///< How near, centre to centre, a foe must
 constexpr float SAME_HEIGHT = 1.8f;  ///< How far above or below a foe may stand and still be struck.
 constexpr int ATTACK_EVERY = 7;      ///< Frames between presses of the attack key.
 constexpr double SECOND_JUMP_AFTER = 0.3;
+constexpr float HIGH_WALL_JUMP = 3.3f;  ///< How far from a high wall the first of two jumps goes up.
+constexpr double WALL_SECOND_JUMP_AFTER = 0.2;
 constexpr float ARRIVED = 0.15f;
 
 long FramesIn(double seconds) {
@@ -66,7 +69,8 @@ std::string StateOf(XLQ::Combat::IComponentManager& unit) {
 
 std::vector<Foe> LivingFoes() {
     std::vector<Foe> foes;
-    for (const auto& unit : Scenes::FindComponents<XLQ::Combat::CharacterComponenManager>()) {
+    // Enemies only: a straw dummy never strikes back and stands up again.
+    for (const auto& unit : Scenes::FindComponents<XLQ::Enemies::EnemyComponentManager>()) {
         if (!unit->IsReady() || unit->IsAlly()) continue;
         const float hp = unit->StatManager().CurrentStats().hp;
         std::string state = StateOf(*unit);
@@ -117,8 +121,9 @@ private:
     /// Jumps what is ahead on the ground: a step, a wall, a gap.
     void Pathfind(int direction);
     /// Runs toward `x` for one frame; true once there.
-    bool RunToward(double x);
-    void RunTo(double x);
+    /// `pathfind` false leaves the jumps to the route.
+    bool RunToward(double x, bool pathfind = true);
+    void RunTo(double x, bool pathfind = true);
     void Jumps(Move move);
     void WallUp();
     void Token(double x, double y);
@@ -243,15 +248,19 @@ void Bot::Pathfind(int direction) {
     const Vec2 ahead(static_cast<float>(direction), 0);
     const Vec2 down(0, -1);
 
-    if (Physics::Raycast(at + Vec2(0, 0.3f), ahead, 0.8f, GROUND)) {
+    // A wall: a low one is jumped from close by, a high one from farther, so that the second jump comes before the
+    // wall, where it would be a leap off it.
+    if (const auto wall = Physics::Raycast(at + Vec2(0, 0.3f), ahead, HIGH_WALL_JUMP, GROUND)) {
         float top = 7;
         for (const float height : {1.2f, 2.2f, 3.0f, 4.0f, 5.0f, 6.0f})
-            if (!Physics::Raycast(at + Vec2(0, height), ahead, 1.2f, GROUND)) {
+            if (!Physics::Raycast(at + Vec2(0, height), ahead, wall->distance + 1.2f, GROUND)) {
                 top = height;
                 break;
             }
+        if (top <= 3 && wall->distance > 1.0f) return;
+        if (top > 3 && wall->distance > HIGH_WALL_JUMP - 0.3f) return;
         Tap(Key::J);
-        if (top > 3) Tap(Key::J, SECOND_JUMP_AFTER);
+        if (top > 3) Tap(Key::J, WALL_SECOND_JUMP_AFTER);
         busyUntil = frame + FramesIn(0.6);
         return;
     }
@@ -280,7 +289,7 @@ void Bot::Pathfind(int direction) {
     busyUntil = frame + FramesIn(0.6);
 }
 
-bool Bot::RunToward(double x) {
+bool Bot::RunToward(double x, bool pathfind) {
     if (!IsControlled()) {
         Hold(0);
         return false;
@@ -290,15 +299,18 @@ bool Bot::RunToward(double x) {
     if (Engage()) return false;
     const int direction = apart < 0 ? -1 : 1;
     if (held != direction) Hold(direction);
-    Pathfind(direction);
+    if (pathfind) Pathfind(direction);
 
-    // Against something that the rays do not see, such as a crate: a blow, then a jump.
-    if (!IsOnGround() || std::abs(At().x - stillX) > 0.05) {
+    // Standing still: the key again, for a hero whose controls were taken while it was held (a talk, a hint); then,
+    // against something that the rays do not see, such as a crate, a blow and a jump.
+    if (std::abs(At().x - stillX) > 0.05) {
         stillX = At().x;
         stillSince = frame;
-    } else if (frame - stillSince == FramesIn(0.5)) {
+    } else if (frame - stillSince == FramesIn(0.3)) {
+        Hold(0);
+    } else if (frame - stillSince == FramesIn(0.8) && IsOnGround()) {
         Tap(Key::K);
-    } else if (frame - stillSince == FramesIn(1.0)) {
+    } else if (frame - stillSince >= FramesIn(1.3) && IsOnGround()) {
         Tap(Key::J);
         Tap(Key::J, SECOND_JUMP_AFTER);
         stillSince = frame;
@@ -306,10 +318,10 @@ bool Bot::RunToward(double x) {
     return (x - At().x) * direction <= ARRIVED;
 }
 
-void Bot::RunTo(double x) {
+void Bot::RunTo(double x, bool pathfind) {
     best = std::abs(x - (Hero() ? At().x : 0));
     progressAt = frame;
-    while (!RunToward(x)) {
+    while (!RunToward(x, pathfind)) {
         Frame();
         if (Hero()) Progress(std::abs(x - At().x));
     }
@@ -318,7 +330,7 @@ void Bot::RunTo(double x) {
 void Bot::Jumps(Move move) {
     if (step->at) {
         const double at = *step->at + origin.x;
-        if (!held || (at - At().x) * held > 0) RunTo(at);
+        if (!held || (at - At().x) * held > 0) RunTo(at, false);
     }
     switch (move) {
         case Move::Jump:
@@ -376,27 +388,38 @@ void Bot::WallUp() {
 void Bot::Token(double x, double y) {
     auto* model = Model();
     const int before = model ? model->CollectedToken() : 0;
-    const auto taken = [&] { return model && model->CollectedToken() > before; };
-    best = std::abs(x - At().x);
+    best = 1e9;
     progressAt = frame;
-    while (!taken() && !RunToward(x)) {
+    int jumps = 0;
+    bool flying = false;
+    while (!model || model->CollectedToken() <= before) {
+        if (IsControlled()) {
+            const double apart = x - At().x, rise = y - At().y;
+            const int toward = std::abs(apart) < 0.3 ? 0 : apart < 0 ? -1 : 1;
+            if (!IsOnGround()) {
+                flying = true;
+                Hold(toward);
+            } else if (Engage()) {
+            } else {
+                if (flying && jumps >= 2 && !IsBusy()) throw Failure(fmt::format("missed the token, {}", Where()));
+                flying = false;
+                // Up from where the jumps carry the hero to it: one jump for a shelf, two for a higher one.
+                if (rise > 0.8 && std::abs(apart) <= (rise > 3 ? 5.0 : 3.0) && !IsBusy()) {
+                    ++jumps;
+                    Tap(Key::J);
+                    if (rise > 3) Tap(Key::J, SECOND_JUMP_AFTER);
+                    busyUntil = frame + FramesIn(0.6);
+                } else if (toward == 0 && rise <= 0.8) {
+                    throw Failure(fmt::format("found no token, {}", Where()));
+                }
+                Hold(toward);
+                if (rise <= 0.8 && toward) Pathfind(toward);
+            }
+        } else {
+            Hold(0);
+        }
         Frame();
-        Progress(std::abs(x - At().x));
-    }
-    if (taken()) return;
-    const double rise = y - At().y;
-    if (rise > 0.8) {
-        Tap(Key::J);
-        if (rise > 3.0) Tap(Key::J, SECOND_JUMP_AFTER);
-    }
-    bool left = false;
-    for (long waited = 0; !taken(); ++waited) {
-        const double apart = x - At().x;
-        Hold(std::abs(apart) < 0.3 ? 0 : apart < 0 ? -1 : 1);
-        Frame();
-        left = left || !IsOnGround();
-        if ((left && IsOnGround() && due.empty()) || waited > FramesIn(3))
-            throw Failure(fmt::format("missed the token, {}", Where()));
+        Progress(std::abs(x - At().x) + std::abs(y - At().y));
     }
 }
 
