@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "stage/level/LevelFile.h"
 #include "stage/level/LevelGrid.h"
+#include "stage/pieces/AmbushZone.h"
 #include "stage/pieces/CheckPoint.h"
 #include "stage/pieces/SegmentObject.h"
 
@@ -64,7 +65,10 @@ TEST_F(CampaignLevels, EachStageHasItsShrinesInOrderAndWhatItsTargetsAskFor) {
             if (checkPoint->Index() == indices.back()) goal = checkPoint->GetTransform().Position();
 
         // 1-1 forces no fight.
-        const int foes = int(Scenes::FindComponents<XLQ::Enemies::EnemyComponentManager>().size());
+        // The foes that wait, and those that the ambushes will send.
+        int foes = int(Scenes::FindComponents<XLQ::Enemies::EnemyComponentManager>().size());
+        for (const auto& ambush : Scenes::FindComponents<XLQ::Gameplay::AmbushZone>())
+            foes += int(ambush->Wave().Enemies().size());
         if (stage == 1) {
             EXPECT_EQ(foes, 0) << what;
         }
