@@ -189,6 +189,7 @@
 #include "stage/hud/StatusBar.h"
 #include "stage/hud/ViewModules.h"
 #include "stage/level/Level.h"
+#include "stage/level/Weather.h"
 #include "stage/loot/LootComponent.h"
 #include "stage/loot/LootController.h"
 #include "stage/loot/LootItem.h"
@@ -489,6 +490,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::ImpactableObjectCollider>("ImpactableObjectCollider");
     types.Add<XLQ::Gameplay::KillView>("KillView");
     types.Add<XLQ::Gameplay::Level>("Level");
+    types.Add<XLQ::Gameplay::Weather>("Weather");
     types.Add<XLQ::Gameplay::LifeView>("LifeView");
     types.Add<XLQ::Gameplay::LootItemsView>("LootItemsView");
     types.Add<XLQ::Gameplay::LosePanel>("LosePanel");
