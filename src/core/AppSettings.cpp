@@ -25,7 +25,7 @@ AppSettings& AppSettings::Current() {
 }
 
 void AppSettings::Describe(Engine::Fields& fields) {
-    fields("backendUrl", backendUrl);
+    fields("backendUrl", backendUrl)("backendCaFile", backendCaFile);
     fields("adApplicationId", adApplicationId);
     fields("rewardedVideoAdUnitId", rewardedVideoAdUnitId)("interstitialAdUnitId", interstitialAdUnitId);
     fields("adLoadSeconds", adLoadSeconds)("adRewardSeconds", adRewardSeconds);

@@ -14,7 +14,10 @@ struct AppSettings {
 
     void Describe(Engine::Fields& fields);
 
-    std::string backendUrl = "http://127.0.0.1:8750";
+    /// Empty: the game runs its backend inside itself, on a loopback port, with its accounts in the data folder.
+    std::string backendUrl;
+    /// For an https backend: a file of the authorities to trust; empty for the machine's own.
+    std::string backendCaFile;
 
     std::string adApplicationId = "0000000000000000~0000000000";
     std::string rewardedVideoAdUnitId = "0000000000000000/0000000001";
