@@ -1,20 +1,7 @@
 #include "FakeBackendService.h"
 
-#include <memory>
-
-#include "engine/scene/System.h"
-#include "services/backend/client/BackendLink.h"
-
 using Services::Backend::Attribute;
 using Services::Backend::FormPart;
-
-FakeBackendService& FakeBackendService::Install(bool available) {
-    auto fake = std::make_unique<FakeBackendService>();
-    auto& result = *fake;
-    Engine::GetSystem<Services::Backend::BackendLink>().Use(std::move(fake));
-    if (available) result.SetAvailable(true);
-    return result;
-}
 
 void FakeBackendService::SetAvailable(bool value) {
     pending.push_back([this, value] {

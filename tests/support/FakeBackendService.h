@@ -2,9 +2,12 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/System.h"
+#include "services/backend/client/BackendLink.h"
 #include "services/backend/client/BackendService.h"
 
 /// A scripted backend for tests. Every request is recorded; its answer is the next one scripted for its key (the
@@ -28,7 +31,14 @@ public:
     };
 
     /// Puts a new fake in place of the run's backend and returns it; the run owns it.
-    static FakeBackendService& Install(bool available = true);
+    /// (Defined here, so that only the tests that use it link the backend link.)
+    static FakeBackendService& Install(bool available = true) {
+        auto fake = std::make_unique<FakeBackendService>();
+        auto& result = *fake;
+        Engine::GetSystem<Services::Backend::BackendLink>().Use(std::move(fake));
+        if (available) result.SetAvailable(true);
+        return result;
+    }
 
     void Script(const std::string& key, Reply reply) { replies[key].push_back(std::move(reply)); }
     void ScriptHttp(const std::string& key, HttpResult result) { httpResults[key].push_back(std::move(result)); }

@@ -38,6 +38,15 @@ BackendServer::BackendServer(ServerOptions serverOptions) : options(std::move(se
         Send(response, Answer::Error(500, "The server failed to answer this request"));
     });
 
+    // What httplib refuses by itself (too large, no such path) is answered in the same form as the rest.
+    server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        const int status = response.status;
+        Send(response, Answer::Error(status, status == 413   ? "The request is too large"
+                                             : status == 404 ? "There is nothing here"
+                                                             : "The request was refused"));
+    });
+
     // A JSON request: bounded, and an object, or it is refused before anything else looks at it.
     auto json = [this](auto handle) {
         return [this, handle](const httplib::Request& request, httplib::Response& response) {
