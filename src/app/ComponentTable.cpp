@@ -144,6 +144,11 @@
 #include "menu/character/UpgradeWidgets.h"
 #include "menu/chest/ChestPanelController.h"
 #include "menu/chest/ChestRateInfoPanel.h"
+#include "menu/fusing/UpgradeGearPanelController.h"
+#include "menu/gear/CharacterGearController.h"
+#include "menu/gear/GearInventoryController.h"
+#include "menu/gear/GearItemDetailPanel.h"
+#include "menu/gear/ModelGearController.h"
 #include "menu/inventory/InventoryPanelController.h"
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MainMenuController.h"
@@ -158,6 +163,7 @@
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
 #include "menu/root/EntryTopBarController.h"
+#include "menu/sell/BulkSellController.h"
 #include "menu/shop/ItemShopSlotView.h"
 #include "menu/shop/ShopItemPanel.h"
 #include "menu/shop/ShopPanel.h"
@@ -545,6 +551,13 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Chest::ChestPanelController>("ChestPanelController");
     types.Add<XLQ::Entry::Chest::ChestRateInfoPanel>("ChestRateInfoPanel");
     types.Add<XLQ::Entry::Inventory::InventoryPanelController>("InventoryPanelController");
+    types.Add<XLQ::Entry::Gear::BulkSellController>("BulkSellController");
+    types.Add<XLQ::Entry::Gear::CharacterGearController>("CharacterGearController");
+    types.Add<XLQ::Entry::Gear::GearInventoryController>("GearInventoryController");
+    types.Add<XLQ::Entry::Gear::GearItemDetailPanel>("GearItemDetailPanel");
+    types.Add<XLQ::Entry::Gear::ModelGearController>("ModelGearController");
+    types.Add<XLQ::Entry::Gear::ToggleBulkSell>("ToggleBulkSell");
+    types.Add<XLQ::Entry::Gear::UpgradeGearPanelController>("UpgradeGearPanelController");
     types.Add<XLQ::Entry::MenuEntry>("MenuEntry");
     types.Add<XLQ::Entry::Quest::DailyQuestPanel>("DailyQuestPanel");
     types.Add<XLQ::Entry::Quest::QuestSlotView>("QuestSlotView");

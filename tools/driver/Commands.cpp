@@ -5,6 +5,7 @@
 
 #include "Bot.h"
 #include "Condition.h"
+#include "Grant.h"
 #include "Monkey.h"
 #include "Player.h"
 #include "Sight.h"
@@ -111,6 +112,10 @@ void FollowRoute(Words& words, ScriptState& script) {
     RunRoute(Route::Read((file.is_absolute() ? file : script.folder / file).lexically_normal().string()));
 }
 
+void GrantCommand(Words& words, ScriptState&) {
+    Grant::Run(words);
+}
+
 void Monkey(Words& words, ScriptState& script) {
     RunMonkey(words.TakeSeconds(), script.random);
 }
@@ -145,6 +150,8 @@ constexpr Command COMMANDS[] = {
      StartStage},
     {"select", "hero ID [WEAPON]", "selects the saved hero, and equips Sword, Spear, Claw or TSwords", SelectHero},
     {"route", "FILE", "the bot plays the running stage along a route, found from the script's folder", FollowRoute},
+    {"grant", "passed C S | gear ID [LEVEL [COUNT]] | bonus STAT KIND VALUE | asset ID AMOUNT",
+     "gives what a late save holds: won stages, gear in the bag, currency", GrantCommand},
     {"monkey", "SECONDS", "random keys, taps and drags on whatever is showing", Monkey},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},
@@ -170,7 +177,8 @@ std::string CommandHelp() {
         help += fmt::format("  {:8}{:{}}{}\n", command.name, command.arguments, width, command.purpose);
     return help +
            "A condition is [no] scene NAME, text \"PART\", label \"WHOLE TEXT\", button PATH, url \"PART\",\n"
-           "state HERO_STATE, foe STATE, x AT_LEAST, result won|lost|playing or stars AT_LEAST.";
+           "state HERO_STATE, foe STATE, x AT_LEAST, result won|lost|playing, stars AT_LEAST or gear COUNT\n"
+           "(pieces owned).";
 }
 
 }  // namespace Driver

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Grant.h"
 #include "Sight.h"
 #include "Stage.h"
 #include "engine/platform/Device.h"
@@ -81,6 +82,7 @@ constexpr Condition::Subject SUBJECTS[] = {
     {"x", Match::AtLeast, HeroX},
     {"result", Match::Whole, StageResult},
     {"stars", Match::AtLeast, StageStars},
+    {"gear", Match::Whole, Grant::OwnedGear},
 };
 
 const Condition::Subject& TakeSubject(Words& words) {
