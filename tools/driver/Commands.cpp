@@ -117,7 +117,8 @@ void GrantCommand(Words& words, ScriptState&) {
 }
 
 void Monkey(Words& words, ScriptState& script) {
-    RunMonkey(words.TakeSeconds(), script.random);
+    const double seconds = words.TakeSeconds();
+    RunMonkey(seconds, script.random, words.AtEnd() ? std::string() : words.Take("a path to stay below"));
 }
 
 void Dump(Words&, ScriptState&) {
@@ -152,7 +153,7 @@ constexpr Command COMMANDS[] = {
     {"route", "FILE", "the bot plays the running stage along a route, found from the script's folder", FollowRoute},
     {"grant", "passed C S | gear ID [LEVEL [COUNT]] | bonus STAT KIND VALUE | asset ID AMOUNT",
      "gives what a late save holds: won stages, gear in the bag, currency", GrantCommand},
-    {"monkey", "SECONDS", "random keys, taps and drags on whatever is showing", Monkey},
+    {"monkey", "SECONDS [PATH]", "random keys, taps and drags on whatever is showing; or taps below PATH only", Monkey},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},
     {"restart", "", "quits the game and starts it again on the same data folder", nullptr},

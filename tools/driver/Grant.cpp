@@ -61,7 +61,7 @@ void Bonus(Words& words) {
 void Asset(Words& words) {
     const int id = TakeWhole(words, "a currency id");
     const int amount = TakeWhole(words, "an amount");
-    XLQ::Data::DataManager::Instance().PlayerResourceManager().GainAsset({AssetType::Asset, id, amount}, true, true);
+    XLQ::Data::DataManager::Instance().PlayerResourceManager().SetAssetToValue({AssetType::Asset, id, amount});
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ void TypeText(RandomSource& random) {
 constexpr void (*ACTIONS[])(RandomSource&) = {TapButton, TapButton, TapButton, TapAnywhere,   DragAnywhere,
                                               PressKey,  PressKey,  PressKey,  ToggleHeldKey, TypeText};
 
+/// Taps one of the controls below `within`, or closes what covers them all.
+void TapWithin(RandomSource& random, const std::string& within) {
+    std::vector<std::string> below;
+    for (const auto& button : Sight::Buttons())
+        if (button.starts_with(within)) below.push_back(button);
+    if (below.empty()) return Player::Press(Key::Escape);
+    Player::Tap(UiProbe::Find(Pick(below, random)).point);
+}
+
 bool IsAskedToQuit() {
     return std::ranges::count(Sight::Texts(), QUIT_QUESTION) > 0;
 }
@@ -80,11 +89,13 @@ void Decline() {
 
 }  // namespace
 
-void RunMonkey(double seconds, RandomSource& random) {
+void RunMonkey(double seconds, RandomSource& random, const std::string& within) {
     const double end = Time::RealNow() + seconds;
     while (Time::RealNow() < end) {
         if (IsAskedToQuit())
             Decline();
+        else if (!within.empty())
+            TapWithin(random, within);
         else
             Pick(ACTIONS, random)(random);
         Player::Wait(random.Range(0.0f, LONGEST_PAUSE));
