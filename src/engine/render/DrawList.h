@@ -50,12 +50,24 @@ struct DrawList {
         batches.clear();
     }
 
+    /// Draws each batch together with an earlier one of the same texture and clip, where nothing drawn between the
+    /// two touches its pixels. What the list shows stays the same, pixel for pixel; it only takes fewer calls.
+    void MergeBatches();
+
     int width = 0, height = 0;  ///< Of the target.
     PixelRect viewport;         ///< Filled with the background; what lies outside it is black.
     Pixel background{0, 0, 0, 255};
     std::vector<Corner> corners;
     std::vector<int> indices;
     std::vector<Batch> batches;
+
+private:
+    /// Kept between frames for their capacity only.
+    std::vector<Corner> mergedCorners;
+    std::vector<int> mergedIndices;
+    std::vector<Batch> mergedBatches;
+    std::vector<Rect> mergedBounds;
+    std::vector<int> destination, placedCorners, placedIndices;
 };
 
 }  // namespace Engine

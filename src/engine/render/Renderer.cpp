@@ -99,6 +99,7 @@ void Renderer::Paint() {
             drawable.Draw(painter);
         });
     }
+    list.MergeBatches();
 }
 
 }  // namespace Engine

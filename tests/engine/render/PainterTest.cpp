@@ -25,6 +25,28 @@ TEST_F(Painting, TintAlphaAndAdditiveBlendMixAsExpected) {
     EXPECT_EQ(TheRenderer().DrawCalls(), 1);
 }
 
+TEST_F(Painting, PicturesOfOnePageShareADrawCallUnlessSomethingBetweenThemCoversThem) {
+    // Flag, plain, flag: apart, the two flags go in one call; where the plain square covers the first flag and
+    // the second flag covers the plain one, each keeps its place and its call.
+    float overlap = 0;
+    Paint([&](Painter& painter) {
+        const Sprite flag = Sprite::Load("test/flag");
+        painter.DrawSprite(flag, {{100, 100}, {200, 200}});
+        painter.FillRect({{300 - overlap, 100}, {400 - overlap, 200}}, {0, 1, 1, 1});
+        painter.DrawSprite(flag, {{500 - 2 * overlap, 100}, {600 - 2 * overlap, 200}});
+    });
+    Capture();
+    EXPECT_EQ(TheRenderer().DrawCalls(), 2);
+    EXPECT_EQ(OnScreen({350, 150}), Pixel(0, 255, 255, 255));
+    EXPECT_EQ(OnScreen({530, 180}), Red);
+
+    overlap = 150;
+    Capture();
+    EXPECT_EQ(TheRenderer().DrawCalls(), 3);
+    EXPECT_EQ(OnScreen({190, 150}), Pixel(0, 255, 255, 255)) << "the plain square stays over the first flag";
+    EXPECT_EQ(OnScreen({230, 180}), Red) << "the second flag stays over the plain square";
+}
+
 TEST_F(Painting, TranslucentTilesMeetWithoutGapOrOverlapAtAnyAngle) {
     float angle = 0;
     Paint([&](Painter& painter) {
