@@ -149,6 +149,10 @@
 #include "menu/gear/GearInventoryController.h"
 #include "menu/gear/GearItemDetailPanel.h"
 #include "menu/gear/ModelGearController.h"
+#include "menu/heroes/SkinCharacterUI.h"
+#include "menu/heroes/SkinSelectBtn.h"
+#include "menu/heroes/SliderView.h"
+#include "menu/heroes/UiSelectHero.h"
 #include "menu/inventory/InventoryPanelController.h"
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MainMenuController.h"
@@ -550,6 +554,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Character::TextStat>("TextStat");
     types.Add<XLQ::Entry::Chest::ChestPanelController>("ChestPanelController");
     types.Add<XLQ::Entry::Chest::ChestRateInfoPanel>("ChestRateInfoPanel");
+    types.Add<XLQ::Entry::Heroes::SkinCharacterUI>("SkinCharacterUI");
+    types.Add<XLQ::Entry::Heroes::SkinSelectBtn>("SkinSelectBtn");
+    types.Add<XLQ::Entry::Heroes::SliderView>("SliderView");
+    types.Add<XLQ::Entry::Heroes::UiSelectHero>("UiSelectHero");
     types.Add<XLQ::Entry::Inventory::InventoryPanelController>("InventoryPanelController");
     types.Add<XLQ::Entry::Gear::BulkSellController>("BulkSellController");
     types.Add<XLQ::Entry::Gear::CharacterGearController>("CharacterGearController");

@@ -19,6 +19,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/UiRect.h"
 #include "menu/character/CharacterPanelController.h"
+#include "menu/heroes/UiSelectHero.h"
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MenuMemory.h"
 #include "menu/root/EntryController.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int GATE_CHAPTER = 1, GATE_STAGE = 4;
 constexpr int RATING_CHAPTER = 1, RATING_STAGE = 6;
 constexpr std::string_view MODEL_ANCHOR = "ModelAnchor";
+constexpr std::string_view SELECT_HERO = "ui_select_hero";
 
 }  // namespace
 
@@ -103,6 +105,16 @@ void MainMenuController::OnEnabled() {
     auto& model = root->EntryModelCharacter();
     model.SetAnchored(ModelAnchor());
     model.ShowModelByHeroAttributeSet(Data::DataManager::Instance().GetPlayerHeroAttributeSet(-1));
+    if (const auto carousel = UiSelectHero()) carousel->OnShow();
+}
+
+Engine::Ref<Heroes::UiSelectHero> MainMenuController::UiSelectHero() {
+    if (!uiSelectHero)
+        if (const auto found = Owner().Find(SELECT_HERO)) {
+            uiSelectHero = found->GetComponent<Heroes::UiSelectHero>();
+            if (uiSelectHero) uiSelectHero->Init();
+        }
+    return uiSelectHero;
 }
 
 Engine::SceneObject& MainMenuController::LoadPanel(std::string_view name) {

@@ -16,6 +16,10 @@ namespace Engine {
 class UiRect;
 }
 
+namespace XLQ::Entry::Heroes {
+class UiSelectHero;
+}
+
 namespace XLQ::Entry::Story {
 class StoryModeController;
 }
@@ -80,6 +84,8 @@ public:
     Story::StoryModeController& StoryModeController();
     /// Where the main page shows the hero.
     Engine::UiRect& ModelAnchor();
+    /// The main page's hero carousel, ready for use; empty on a page without one.
+    Engine::Ref<Heroes::UiSelectHero> UiSelectHero();
 
     /// Opens the panel of that mode, or the main page for `None`. Every mode but `None` pushes its close action.
     void SelectMode(::ModePanel modeId);
@@ -141,6 +147,7 @@ private:
 
     std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> panels;
     Engine::Ref<Engine::UiRect> modelAnchor;
+    Engine::Ref<Heroes::UiSelectHero> uiSelectHero;
 };
 
 }  // namespace XLQ::Entry

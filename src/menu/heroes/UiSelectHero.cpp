@@ -1,0 +1,192 @@
+#include "menu/heroes/UiSelectHero.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameplayConfig.h"
+#include "core/covers/ScreenCover.h"
+#include "core/events/CpUpdateEvent.h"
+#include "core/events/EventDispatcher.h"
+#include "core/widgets/AmountText.h"
+#include "core/widgets/AssetSlotView.h"
+#include "data/DataManager.h"
+#include "data/enemies/CharacterStatConfig.h"
+#include "data/heroes/HeroConfig.h"
+#include "data/heroes/HeroDataManager.h"
+#include "data/heroes/HeroId.h"
+#include "data/resources/PlayerResourceManager.h"
+#include "engine/content/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "menu/root/EntryController.h"
+#include "menu/root/EntryModelController.h"
+
+using GameEvent::EventDispatcher;
+
+namespace XLQ::Entry::Heroes {
+
+namespace {
+
+Data::DataManager& Data() {
+    return Data::DataManager::Instance();
+}
+Data::Character::HeroDataManager& Heroes() {
+    return Data().HeroDataManager();
+}
+
+template <class T>
+Engine::Ref<T> Part(Engine::SceneObject& owner, std::string_view path, bool required = true) {
+    const auto found = owner.Find(path);
+    const auto part = found ? found->GetComponent<T>() : nullptr;
+    if (!part && required) throw std::logic_error(fmt::format("The hero carousel lacks its part {}", path));
+    return part;
+}
+
+}  // namespace
+
+void UiSelectHero::Describe(Engine::Fields& fields) {
+    fields.Action("OnSwitchCharacter", this, &UiSelectHero::OnSwitchCharacter);
+    fields.Action("OnClickUnlock", this, &UiSelectHero::OnClickUnlock);
+    fields.Action("OnClickTry", this, &UiSelectHero::OnClickTry);
+}
+
+void UiSelectHero::OnCreated() {
+    listHeroIds.assign(ALL_HERO_IDS.begin(), ALL_HERO_IDS.end());
+    EventDispatcher::Instance().AddListener<CpUpdateEvent>(this, &UiSelectHero::OnCpUpdate);
+}
+
+void UiSelectHero::OnDestroyed() {
+    auto& events = EventDispatcher::Instance();
+    if (!events.Disposed()) events.RemoveListener<CpUpdateEvent>(this, &UiSelectHero::OnCpUpdate);
+}
+
+void UiSelectHero::Init() {
+    if (isInit) return;
+    auto& owner = Owner();
+    btnNext = Part<Engine::Button>(owner, "btn_next");
+    btnPrev = Part<Engine::Button>(owner, "btn_prev");
+    btnUnlock = Part<Engine::Button>(owner, "bg_name/btn_unlock");
+    // A screen without a try button offers no try-out.
+    btnTry = Part<Engine::Button>(owner, "bg_name/btn_try", false);
+    imgAvatar = Part<Engine::UiImage>(owner, "bg_name/avatar");
+    txtName = Part<Engine::UiText>(owner, "bg_name/name");
+    txtCp = Part<Engine::UiText>(owner, "bg_name/text_cp");
+    modelAnchor = Part<Engine::UiRect>(owner, "model_anchor");
+    assetSlotView = Part<UI::AssetSlotView>(owner, "bg_name/btn_unlock/AssetSlotView");
+    iconLock = owner.Find("bg_name/avatar/lock");
+    if (!iconLock) throw std::logic_error("The hero carousel lacks its lock");
+    isInit = true;
+}
+
+void UiSelectHero::OnShow() {
+    Init();
+    const int heroId = Heroes().GetSelectedHeroId();
+    currHeroId = heroId;
+    ShowModel(heroId, Heroes().GetSelectedCostumeId(heroId));
+    ShowHeroStatus(heroId);
+    ShowHeroCp(heroId);
+}
+
+void UiSelectHero::ShowModel(int heroId, int skinId) {
+    Init();
+    const auto& config = Data::HeroConfig::Of(heroId);
+    txtName->SetText(config.HeroName());
+    imgAvatar->SetSprite(config.Avatar());
+    const auto root = EntryController::Instance();
+    if (!root) return;
+    auto& model = root->EntryModelCharacter();
+    model.SetAnchored(*modelAnchor);
+    auto set = Data().GetPlayerHeroAttributeSet(heroId);
+    set.costumeId = skinId;
+    model.ShowModelByHeroAttributeSet(set);
+}
+
+void UiSelectHero::ShowHeroStatus(int heroId) {
+    Init();
+    const bool locked = !Heroes().GetHeroDataById(heroId).IsUnlocked();
+    btnUnlock->Owner().SetActive(locked);
+    iconLock->SetActive(locked);
+    if (btnTry) btnTry->Owner().SetActive(locked);
+    txtCp->Owner().SetActive(!locked);
+    if (!locked) return ShowHeroCp(heroId);
+    txtCp->SetText("");
+    assetSlotView->ShowAssetIcon(Data::HeroConfig::Of(heroId).UnlockPrice(), false);
+}
+
+void UiSelectHero::ShowHeroCp(int heroId) {
+    Init();
+    const int cp = Data::DataManager::CalculateCpFromAttributeSet(Data().GetPlayerHeroAttributeSet(heroId));
+    txtCp->SetText(fmt::format(fmt::runtime(CP_FORMAT), UI::AmountText(cp)));
+}
+
+void UiSelectHero::OnCpUpdate(const CpUpdateEvent& event) {
+    // A locked hero shows a price, not a power.
+    if (isInit && event.HeroId() == currHeroId && Heroes().GetHeroDataById(currHeroId).IsUnlocked())
+        ShowHeroCp(currHeroId);
+}
+
+void UiSelectHero::OnSwitchCharacter(bool /*isNext*/) {
+    Init();
+    const int count = static_cast<int>(listHeroIds.size());
+    const int heroId = (currHeroId + 1) % count;
+    auto& heroData = Heroes().GetHeroDataById(heroId);
+    if (heroData.IsUnlocked()) Heroes().SelectHero(heroId);
+    currHeroId = heroId;
+    ShowModel(heroId, heroData.SelectedCostumeId());
+    ShowHeroStatus(heroId);
+    if (onShowCharacter) onShowCharacter(currHeroId);
+}
+
+void UiSelectHero::OnClickUnlock() {
+    if (Heroes().GetHeroDataById(currHeroId).IsUnlocked()) return;
+    const auto self = Engine::Ref<UiSelectHero>(this);
+    ScreenCover::ShowConfirm("Unlock hero", "Do you want to unlock this hero?", [self] {
+        if (self) self->UnlockCurrentHero();
+    });
+}
+
+void UiSelectHero::UnlockCurrentHero() {
+    // Asked again at the answer: a second question answered after the first must not pay twice.
+    if (Heroes().GetHeroDataById(currHeroId).IsUnlocked()) return;
+    const auto price = Data::HeroConfig::Of(currHeroId).UnlockPrice();
+    auto& resources = Data().PlayerResourceManager();
+    if (!resources.IsAssetAvailable(price, true)) return ScreenCover::ShowToast("Not enough resources!");
+    resources.ConsumeAsset(price);
+    Heroes().UnlockCharacter(currHeroId);
+    ShowHeroStatus(currHeroId);
+    Heroes().SelectHero(currHeroId);
+    if (onShowCharacter) onShowCharacter(currHeroId);
+}
+
+HeroAttributeSet UiSelectHero::TryOutLoadout(int heroId) {
+    const auto& config = Data::HeroConfig::Of(heroId);
+    HeroAttributeSet set;
+    set.heroId = heroId;
+    set.costumeId = Heroes().GetSelectedCostumeId(heroId);
+    for (const auto type : config.UsableWeaponTypes())
+        set.listEquipedWeapon.push_back({.weaponType = type, .weaponId = 0, .weaponStar = 0, .weaponLevel = 1});
+    // The weapon in hand is one that this hero can hold: the sword would leave Kata empty-handed.
+    if (!config.UsableWeaponTypes().empty()) set.defaultWeaponType = config.UsableWeaponTypes().front();
+    set.baseStatsLevel = ::CharacterStatConfig::GetDefaultBaseStatPropertyLevels();
+    return set;
+}
+
+void UiSelectHero::OnClickTry() {
+    const auto self = Engine::Ref<UiSelectHero>(this);
+    ScreenCover::ShowConfirm("Try new hero?", "Do you want to try this hero in a short game?", [self] {
+        if (!self) return;
+        const auto root = EntryController::Instance();
+        if (!root) return;
+        auto& config = *ConfigAssetRegistry::GameplayConfig();
+        config.SetPlayerHeroAttributeSet(TryOutLoadout(self->currHeroId));
+        config.SetGameMode(GameMode::TryWeapon);
+        config.SetTowerLevel(TRY_TOWER_LEVEL);
+        root->LoadGameplayFromConfig();
+    });
+}
+
+}  // namespace XLQ::Entry::Heroes
