@@ -205,20 +205,23 @@ TEST_F(HeroScreen, TheBackKeyReturnsToTheMainPage) {
 
 namespace {
 
-TEST_F(HeroScreen, PagesStillToComeSayTheyAreComingAndAStrangeTagIsLogged) {
+TEST_F(HeroScreen, EveryPageOpensByItsTagAndAStrangeTagIsLogged) {
     auto& panel = Panel().Owner();
-    EXPECT_TRUE(IsShown(panel, "Tabs/Costumes/Soon"));
-    EXPECT_FALSE(Find(panel, "Tabs/Costumes").GetComponent<Toggle>()->IsInteractable());
-    EXPECT_FALSE(IsShown(panel, "Tabs/Hero/Soon"));
-    EXPECT_FALSE(IsShown(panel, "Tabs/Weapons/Soon"));
+    for (const auto* tab : {"Tabs/Hero", "Tabs/Weapons", "Tabs/Costumes"}) {
+        EXPECT_FALSE(IsShown(panel, std::string(tab) + "/Soon")) << tab;
+        EXPECT_TRUE(Find(panel, tab).GetComponent<Toggle>()->IsInteractable()) << tab;
+    }
 
     Panel().SetActive(true, 3);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"The costumes are coming soon"}));
-    EXPECT_TRUE(Page().Owner().IsActive());
+    EXPECT_TRUE(toasts.empty());
+    const auto costumes = Panel().Page(CharacterPanelController::COSTUME_PAGE);
+    ASSERT_TRUE(costumes);
+    EXPECT_TRUE(costumes->IsActive());
+    EXPECT_FALSE(Page().Owner().IsActive());
 
     Panel().SetActive(true, 7);
     ExpectError("There is no character tag 7");
-    EXPECT_TRUE(Page().Owner().IsActive());
+    EXPECT_TRUE(costumes->IsActive());
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(MenuRoot, ShowsTheSelectedHeroInTheirCostumeAndBurstsOnAnUpgrade) {
     OpenMenu();
     auto& view = Root().EntryModelCharacter();
     ASSERT_TRUE(view.SkinInstance());
-    EXPECT_TRUE(view.SkinInstance()->IsWithin(MainMenu().ModelAnchor().Owner()));
+    // The main page's hero carousel carries the figure.
+    EXPECT_TRUE(view.SkinInstance()->IsWithin(MainMenu().Owner()));
     EXPECT_EQ(view.HeroAttribute().heroId, Data().GetPlayerHeroAttributeSet(-1).heroId);
 
     auto& burst = Find(view.Owner(), "Burst");
