@@ -14,6 +14,7 @@
 #include "data/shop/ShopItemDataManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "menu/common/GearBagRoom.h"
 #include "menu/shop/ItemShopSlotView.h"
 #include "menu/shop/ShopItemPanel.h"
 #include "menu/shop/ShopPanel.h"
@@ -124,7 +125,7 @@ TEST_F(Market, GearThatWouldNotFitIsRefusedBeforeAnyPriceIsTaken) {
         if (free < 0) Stock().GainGearItem(ConfigAssetRegistry::GearItemCreator()->GetOneGearItemFromChest(true));
         const int gears = Gears();
         panel.BuyItem(SMITHY_SLOT);
-        EXPECT_EQ(notices, std::vector<std::string>{"BAG FULL"});
+        EXPECT_EQ(notices, std::vector<std::string>{std::string(XLQ::Entry::Common::GEAR_BAG_FULL_TITLE)});
         EXPECT_FALSE(accept);
         EXPECT_EQ(Gears(), gears);
         EXPECT_EQ(Owned(cost), cost.Value());

@@ -1,9 +1,7 @@
 #include "menu/common/BagRoom.h"
 
-#include "core/covers/ScreenCover.h"
-#include "data/DataManager.h"
 #include "data/resources/Amounts.h"
-#include "data/resources/PlayerResourceManager.h"
+#include "menu/common/GearBagRoom.h"
 
 namespace XLQ::Entry::Common {
 
@@ -16,10 +14,7 @@ int GearPlacesNeeded(const std::vector<Data::AssetStruct>& stacks) {
 
 bool HasBagRoomFor(const std::vector<Data::AssetStruct>& stacks) {
     const int places = GearPlacesNeeded(stacks);
-    if (places == 0) return true;
-    if (Data::DataManager::Instance().PlayerResourceManager().IsInventoryAvailableSlots(places)) return true;
-    ScreenCover::ShowNotify("BAG FULL", "There is no room for it in the gear bag. Sell or fuse some gear first.");
-    return false;
+    return places == 0 || HasGearBagRoomOrSay(places);
 }
 
 }  // namespace XLQ::Entry::Common
