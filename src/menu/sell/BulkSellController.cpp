@@ -48,7 +48,6 @@ void ToggleBulkSell::SetOffToggle() {
 
 void BulkSellController::Describe(Engine::Fields& fields) {
     fields.Required("totalPriceTxt", totalPriceTxt).Required("totalItemTxt", totalItemTxt);
-    fields("sellButton", sellButton);
     fields.Action("SetActive", this, &BulkSellController::SetActive)
         .Action("SellClick", this, &BulkSellController::SellClick)
         .Action("Close", this, &BulkSellController::Close);

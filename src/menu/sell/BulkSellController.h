@@ -69,7 +69,6 @@ private:
     Data::GearItems listItemSelected;
     Data::AssetStruct salePrice;
     Engine::Ref<Engine::UiText> totalPriceTxt, totalItemTxt;
-    Engine::Ref<Engine::SceneObject> sellButton;
     std::vector<Engine::Ref<ToggleBulkSell>> allToggle;
     bool isWired = false;
 };
