@@ -6,10 +6,8 @@
 #include <cmath>
 
 #include "core/config/ConfigAssetRegistry.h"
-#include "core/config/DontDestroyObjectItem.h"
 #include "core/covers/ScreenCover.h"
 #include "core/input/ApplicationHandler.h"
-#include "core/pooling/ObjectPooler.h"
 #include "core/sound/SoundManager.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
@@ -23,6 +21,7 @@
 #include "menu/character/UpgradeWidgets.h"
 #include "menu/gear/GearInventoryController.h"
 #include "menu/gear/GearPlace.h"
+#include "menu/gear/GearSlots.h"
 #include "menu/gear/GearWords.h"
 
 namespace XLQ::Entry::Gear {
@@ -62,9 +61,7 @@ void UpgradeGearPanelController::OnDisabled() {
 }
 
 void UpgradeGearPanelController::GiveBackSlots() {
-    for (const auto& slot : listSlotViews)
-        if (slot) Common::Pooling::ObjectPooler::Instance().PushDontDestroyObjectItem(slot->Owner());
-    listSlotViews.clear();
+    GiveBack(listSlotViews);
 }
 
 void UpgradeGearPanelController::SetActive(bool active) {
@@ -91,11 +88,8 @@ void UpgradeGearPanelController::ShowGearDetail(Data::GearItem gear, int hero) {
     totalExp = remainExp = 0;
 
     const auto& item = *currGearSelected;
-    const auto& items = *ConfigAssetRegistry::ItemDatabase();
     gearSlotView->ShowGearItemByData(item);
-    const auto color = items.GetColorGearByTier(TierOf(item));
-    txtGearRank->SetText(Colored(TierName(TierOf(item)), color));
-    txtGearName->SetText(Colored(items.GetGearTemplateById(item.gearItemId).ItemName(), color));
+    ShowTierAndName(item, *txtGearRank, *txtGearName);
     txtGearLevel->SetText(fmt::format(fmt::runtime(LEVEL_FORMAT), item.level, GearItemDatabase::MAX_GEAR_LEVEL));
     const auto main = MainStatAtLevel(item, item.level);
     mainStatTxt->ShowStat(StatName(main.attributeType), StatText(main), 0);
@@ -106,19 +100,12 @@ void UpgradeGearPanelController::ShowGearDetail(Data::GearItem gear, int hero) {
 
 void UpgradeGearPanelController::FillMaterials() {
     GiveBackSlots();
-    const auto& items = *ConfigAssetRegistry::ItemDatabase();
     const auto materials =
         SortedBagGear([this](const Data::GearItemData& gear) { return &gear != currGearSelected.get(); });
     for (const auto& gear : materials) {
-        const auto slot = ConfigAssetRegistry::DontDestroyObjectItem()->GetAssetSlotItem();
-        const auto view = slot->GetComponent<UI::AssetSlotView>();
-        if (!view) throw std::logic_error("The pooled item slot lacks its AssetSlotView");
-        listSlotViews.push_back(view);
-        view->EnableHighlight(false);
-        view->ShowGearItemByTemplate(items.GetGearTemplateById(gear->gearItemId), gear);
-        view->EnableTick(false);
-        view->Init(*layout, false);
-        view->OnClickCallBack = [this, ref = view] {
+        auto& view = BorrowGearSlot(gear, *layout);
+        listSlotViews.emplace_back(view);
+        view.OnClickCallBack = [this, ref = Engine::Ref<UI::AssetSlotView>(view)] {
             if (ref) OnClickGearItem(*ref);
         };
     }

@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "core/config/ConfigAssetRegistry.h"
-#include "core/config/DontDestroyObjectItem.h"
-#include "core/pooling/ObjectPooler.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
 #include "data/items/ItemDatabase.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "menu/gear/GearItemDetailPanel.h"
+#include "menu/gear/GearSlots.h"
 #include "menu/gear/ModelGearController.h"
 #include "menu/main/MainMenuController.h"
 #include "menu/root/EntryController.h"
@@ -72,9 +71,7 @@ void GearInventoryController::OnDestroyed() {
 }
 
 void GearInventoryController::GiveBackSlots() {
-    for (const auto& slot : listSlotViews)
-        if (slot) Common::Pooling::ObjectPooler::Instance().PushDontDestroyObjectItem(slot->Owner());
-    listSlotViews.clear();
+    GiveBack(listSlotViews);
 }
 
 void GearInventoryController::ShowGearInventory(int gearTypeNumber) {
@@ -87,17 +84,10 @@ void GearInventoryController::ShowGearInventory(int gearTypeNumber) {
         return gearTypeNumber == 0 || static_cast<int>(gear.GetGearType()) == gearTypeNumber;
     });
     GiveBackSlots();
-    const auto& items = *ConfigAssetRegistry::ItemDatabase();
     for (const auto& gear : shown) {
-        const auto slot = ConfigAssetRegistry::DontDestroyObjectItem()->GetAssetSlotItem();
-        const auto view = slot->GetComponent<UI::AssetSlotView>();
-        if (!view) throw std::logic_error("The pooled item slot lacks its AssetSlotView");
-        listSlotViews.push_back(view);
-        view->EnableHighlight(false);
-        view->ShowGearItemByTemplate(items.GetGearTemplateById(gear->gearItemId), gear);
-        view->Init(*layout, false);
-        view->EnableTick(false);
-        view->OnClickCallBack = [this, gear] {
+        auto& view = BorrowGearSlot(gear, *layout);
+        listSlotViews.emplace_back(view);
+        view.OnClickCallBack = [this, gear] {
             if (onClickGearItem) onClickGearItem(gear);
         };
     }

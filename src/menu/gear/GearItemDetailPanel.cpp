@@ -15,6 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "menu/character/UpgradeWidgets.h"
+#include "menu/gear/GearSlots.h"
 #include "menu/gear/GearWords.h"
 
 namespace XLQ::Entry::Gear {
@@ -43,14 +44,11 @@ void GearItemDetailPanel::Describe(Engine::Fields& fields) {
 void GearItemDetailPanel::ShowGearDetail(Data::GearItem gear, bool isEquip, int heroId) {
     currGearSelected = std::move(gear);
     const auto& item = *currGearSelected;
-    const auto& items = *ConfigAssetRegistry::ItemDatabase();
     gearSlotView->ShowGearItemByData(item);
     SetActive(true);
 
     const auto tier = GearItemDatabase::GetGearTierById(item.gearItemId);
-    const auto color = items.GetColorGearByTier(tier);
-    txtGearRank->SetText(Colored(TierName(tier), color));
-    txtGearName->SetText(Colored(items.GetGearTemplateById(item.gearItemId).ItemName(), color));
+    ShowTierAndName(item, *txtGearRank, *txtGearName);
     txtGearLevel->SetText(fmt::format(fmt::runtime(LEVEL_FORMAT), item.level));
 
     if (item.level >= GearItemDatabase::MAX_GEAR_LEVEL) {
