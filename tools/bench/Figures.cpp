@@ -1,5 +1,6 @@
 #include "Figures.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -14,6 +15,10 @@ double PeakResidentMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;  // kibibytes
+}
+
+double LiveHeapMiB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
 }
 
 double MillisecondsSinceProcessStart() {

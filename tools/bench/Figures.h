@@ -23,6 +23,9 @@ inline double Mean(const std::vector<double>& values) {
 /// The process's largest resident size so far, in MiB.
 double PeakResidentMiB();
 
+/// What the heap holds now, in MiB.
+double LiveHeapMiB();
+
 /// Milliseconds since this process was started by the system.
 double MillisecondsSinceProcessStart();
 

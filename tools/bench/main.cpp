@@ -183,6 +183,22 @@ Json LongLevel(const Settings& settings, bool tiled) {
     return {{tiled ? "long_frame_ms" : "plain_frame_ms", Mean(frames) * 1000}};
 }
 
+/// Whether the heap stays flat over many loads of one stage: its live bytes after ten loads and after a hundred.
+Json Reloads(const Settings& settings) {
+    const Session session(settings, false, false);
+    session.UntilScene(GameScenes::ENTRY_SCENE);
+    const int loads = settings.quick ? 20 : 100;
+    double afterTen = 0;
+    for (int load = 1; load <= loads; ++load) {
+        Game::StartStage(PLAIN_CHAPTER, PLAIN_STAGE, 0, session.draw);
+        session.Idle(0.5);
+        if (load == 10) afterTen = LiveHeapMiB();
+    }
+    return {{"heap_after_10_loads_mib", afterTen},
+            {fmt::format("heap_after_{}_loads_mib", loads), LiveHeapMiB()},
+            {"heap_growth_per_load_kib", (LiveHeapMiB() - afterTen) * 1024 / (loads - 10)}};
+}
+
 Json RunPhase(const Settings& settings) {
     if (settings.phase == "tour") return Tour(settings);
     if (settings.phase == "load") return Load(settings);
@@ -190,6 +206,7 @@ Json RunPhase(const Settings& settings) {
     if (settings.phase == "software") return Fights(settings, true);
     if (settings.phase == "plain") return LongLevel(settings, false);
     if (settings.phase == "long") return LongLevel(settings, true);
+    if (settings.phase == "reloads") return Reloads(settings);
     throw std::runtime_error("no phase " + settings.phase);
 }
 
@@ -255,7 +272,7 @@ int main(int argc, char** argv) {
 
         Json figures = Json::object();
         std::vector<std::string> errors;
-        for (const char* phase : {"tour", "load", "fight", "software", "plain", "long"}) {
+        for (const char* phase : {"tour", "load", "fight", "software", "plain", "long", "reloads"}) {
             Json part = RunChild(settings, phase);
             if (part.contains("error"))
                 errors.push_back(part["error"]);
