@@ -7,15 +7,11 @@
 #include "core/events/CpUpdateEvent.h"
 #include "core/events/EventDispatcher.h"
 #include "core/sound/SoundManager.h"
-#include "core/widgets/AmountText.h"
 #include "data/DataManager.h"
-#include "data/heroes/HeroConfig.h"
 #include "data/heroes/HeroDataManager.h"
 #include "data/items/ItemDatabase.h"
 #include "data/resources/PlayerResourceManager.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/UiImage.h"
-#include "engine/ui/UiText.h"
 #include "menu/character/AllStatsPanel.h"
 #include "menu/common/GearBagRoom.h"
 #include "menu/fusing/UpgradeGearPanelController.h"
@@ -23,7 +19,7 @@
 #include "menu/gear/GearItemDetailPanel.h"
 #include "menu/gear/GearPlace.h"
 #include "menu/gear/ModelGearController.h"
-#include "menu/root/EntryModelController.h"
+#include "menu/heroes/UiSelectHero.h"
 #include "menu/sell/BulkSellController.h"
 
 using GameEvent::EventDispatcher;
@@ -31,6 +27,8 @@ using GameEvent::EventDispatcher;
 namespace XLQ::Entry::Gear {
 
 namespace {
+
+constexpr std::string_view CAROUSEL = "ModelGearSlot/ui_select_hero";
 
 Data::DataManager& Data() {
     return Data::DataManager::Instance();
@@ -50,12 +48,8 @@ void CharacterGearController::Describe(Engine::Fields& fields) {
         .Required("statsPanel", statsPanel)
         .Required("equipedGearDetailPanel", equipedGearDetailPanel)
         .Required("notEquipedGearDetailPanel", notEquipedGearDetailPanel)
-        .Required("upgradeController", upgradeController)
-        .Required("model", model)
-        .Required("txtHeroName", txtHeroName)
-        .Required("txtCombatPower", txtCombatPower);
-    fields("bulkSell", bulkSell)("heroButtons", heroButtons)("onBtn", onBtn)("offBtn", offBtn);
-    fields.Action("OnSwitchHero", this, &CharacterGearController::OnSwitchHero);
+        .Required("upgradeController", upgradeController);
+    fields("bulkSell", bulkSell);
 }
 
 void CharacterGearController::OnCreated() {
@@ -63,9 +57,22 @@ void CharacterGearController::OnCreated() {
     gearInventoryController->onClickGearItem = [this](const Data::GearItem& gear) { ShowUnEquipedGearItem(gear); };
 }
 
+Heroes::UiSelectHero& CharacterGearController::Carousel() {
+    if (!uiSelectHero) {
+        const auto found = Owner().Find(CAROUSEL);
+        if (found) uiSelectHero = found->GetComponent<Heroes::UiSelectHero>();
+        if (!uiSelectHero)
+            throw std::logic_error("The gear screen needs its hero carousel ModelGearSlot/ui_select_hero");
+        uiSelectHero->Init();
+    }
+    return *uiSelectHero;
+}
+
 void CharacterGearController::OnEnabled() {
     currHeroId = Heroes().GetSelectedHeroId();
-    ShowHero();
+    auto& carousel = Carousel();
+    carousel.OnShow();
+    carousel.AddOnSwitchCharacterListener([this](int heroId) { OnSwitchHero(heroId); });
     ShowAllGearSlots();
     EventDispatcher::Instance().Dispatch(CpUpdateEvent(currHeroId));
     statsPanel->SetHeroId(currHeroId);
@@ -82,20 +89,10 @@ void CharacterGearController::SetActive(bool isActive) {
     Owner().SetActive(isActive);
 }
 
-void CharacterGearController::ShowHero() {
-    const auto set = Data().GetPlayerHeroAttributeSet(currHeroId);
-    model->ShowModelByHeroAttributeSet(set);
-    txtHeroName->SetText(Data::HeroConfig::Of(currHeroId).HeroName());
-    txtCombatPower->SetText(fmt::format("CP {}", UI::AmountText(Data::DataManager::CalculateCpFromAttributeSet(set))));
-    for (std::size_t hero = 0; hero < heroButtons.size(); ++hero)
-        heroButtons[hero]->SetSprite(static_cast<int>(hero) == currHeroId ? onBtn : offBtn);
-}
-
 void CharacterGearController::OnSwitchHero(int heroId) {
     if (heroId == currHeroId) return;
     currHeroId = heroId;
     CloseAllDetailGearPanels();
-    ShowHero();
     ShowAllGearSlots();
     EventDispatcher::Instance().Dispatch(CpUpdateEvent(heroId));
     statsPanel->SetHeroId(heroId);
@@ -149,7 +146,6 @@ void CharacterGearController::Forget(const std::string& why) {
 }
 
 void CharacterGearController::AfterGearChange() {
-    ShowHero();
     EventDispatcher::Instance().Dispatch(CpUpdateEvent(currHeroId));
     statsPanel->SetHeroId(currHeroId);
 }

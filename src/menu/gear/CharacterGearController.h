@@ -4,20 +4,14 @@
 
 #include "data/items/GearItemData.h"
 #include "data/resources/AssetStruct.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class UiImage;
-class UiText;
-}  // namespace Engine
-
-namespace XLQ::Entry {
-class EntryModelController;
-}
 
 namespace XLQ::Entry::Character {
 class AllStatsPanel;
+}
+
+namespace XLQ::Entry::Heroes {
+class UiSelectHero;
 }
 
 namespace XLQ::Entry::Gear {
@@ -28,10 +22,10 @@ class GearItemDetailPanel;
 class ModelGearController;
 class UpgradeGearPanelController;
 
-/// The gear screen: the shown hero with the six pieces they wear, their stats, and the gear bag. A worn piece opens
-/// its card to take it off or enhance it; a piece in the bag opens its card, compared with what the hero wears, to put
-/// it on, enhance or sell it. All of it lives in the hero records and the player's stock, which save each change; the
-/// screen keeps only the hero it shows.
+/// The gear screen: the hero of its carousel with the six pieces they wear, their stats, and the gear bag. A worn piece
+/// opens its card to take it off or enhance it; a piece in the bag opens its card, compared with what the hero wears,
+/// to put it on, enhance or sell it. All of it lives in the hero records and the player's stock, which save each
+/// change; the screen keeps only the hero it shows.
 ///
 /// Nothing is lost on the way: a piece is taken off only when the bag has room for it, and every action first checks
 /// that the piece it was shown is still where it was.
@@ -40,7 +34,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     void SetActive(bool isActive);
-    /// Shows another hero's gear. Open cards belong to the hero before, so they close.
+    /// Shows another hero's gear: the carousel's listener. Open cards belong to the hero before, so they close.
     void OnSwitchHero(int heroId);
     void ShowAllGearSlots();
     void UpdateModelGearBySlot(Data::GearType gearType);
@@ -68,9 +62,9 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnCloseUpgradeGearPanel(const Data::GearItem& gear);
-    /// The hero's figure, name and combat power, and which hero button is lit.
-    void ShowHero();
-    /// After a change of what the hero wears: their figure, power and stats, and the news of it.
+    /// The carousel, found and set up on first use.
+    Heroes::UiSelectHero& Carousel();
+    /// After a change of what the hero wears: their stats, and the news of it for every combat power shown.
     void AfterGearChange();
     /// Closes the cards and redraws the screen, when a card's piece is no longer where it was.
     void Forget(const std::string& why);
@@ -81,11 +75,7 @@ private:
     Engine::Ref<GearItemDetailPanel> equipedGearDetailPanel, notEquipedGearDetailPanel;
     Engine::Ref<UpgradeGearPanelController> upgradeController;
     Engine::Ref<BulkSellController> bulkSell;
-    Engine::Ref<EntryModelController> model;
-    Engine::Ref<Engine::UiText> txtHeroName, txtCombatPower;
-    /// One per hero, by id; the shown hero's takes `onBtn`.
-    std::vector<Engine::Ref<Engine::UiImage>> heroButtons;
-    Engine::Sprite onBtn, offBtn;
+    Engine::Ref<Heroes::UiSelectHero> uiSelectHero;
     int currHeroId = 0;
 };
 
