@@ -34,7 +34,7 @@ using XLQ::Gameplay::GameplayController;
 using XLQ::Gameplay::GameplayManager;
 
 // The layers of config/PhysicsLayers that the bot looks for.
-constexpr int HARD_BLOCK = 8, SOFT_BLOCK = 9, TRAP = 15;
+constexpr int HARD_BLOCK = 8, SOFT_BLOCK = 9, TRAP = 15, BREAKABLE = 17;
 constexpr LayerMask GROUND{HARD_BLOCK, SOFT_BLOCK};
 constexpr LayerMask GROUND_OR_TRAP{HARD_BLOCK, SOFT_BLOCK, TRAP};
 
@@ -43,6 +43,11 @@ constexpr double STUCK_SECONDS = 12;
 constexpr double END_PATIENCE = 20;
 constexpr float REACH = 2.1f;        ///< How near, centre to centre, a foe must be for a blow to land.
 constexpr float SAME_HEIGHT = 1.8f;  ///< How far above or below a foe may stand and still be struck.
+constexpr float TOO_CLOSE = 0.6f;    ///< Nearer than this a foe is inside the hero's swing.
+constexpr float DODGE_RANGE = 3.5f;  ///< How near a foe that begins to strike is jumped from.
+constexpr float CLOSE_BY = 4.0f;     ///< How near a foe on the same ground is turned to on a run.
+constexpr float ROOM = 1.2f;         ///< How far the hero steps back from a foe that was too close.
+constexpr float FLYER_REACH = 6.0f;  ///< How high above the hero a flyer may be and still be jumped at.
 constexpr int ATTACK_EVERY = 7;      ///< Frames between presses of the attack key.
 constexpr double SECOND_JUMP_AFTER = 0.3;
 constexpr float HIGH_WALL_JUMP = 3.3f;  ///< How far from a high wall the first of two jumps goes up.
@@ -57,9 +62,11 @@ long FramesIn(double seconds) {
 struct Decided {};
 
 struct Foe {
-    Vec2 center;
+    const void* id;
+    Vec2 feet, center;
     std::string state;
     float hp;
+    bool flying;
 };
 
 std::string StateOf(XLQ::Combat::IComponentManager& unit) {
@@ -75,7 +82,8 @@ std::vector<Foe> LivingFoes() {
         const float hp = unit->StatManager().CurrentStats().hp;
         std::string state = StateOf(*unit);
         if (hp <= 0 || state == "Die") continue;
-        foes.push_back({unit->CenterPosition(), std::move(state), hp});
+        foes.push_back({unit.Get(), unit->Transform().Position(), unit->CenterPosition(), std::move(state), hp,
+                        unit->CharacterMovement().IsInTheAir()});
     }
     return foes;
 }
@@ -83,6 +91,12 @@ std::vector<Foe> LivingFoes() {
 XLQ::Gameplay::GameplayModel* Model() {
     const auto stage = GameplayManager::Instance();
     return stage ? &stage->Model() : nullptr;
+}
+
+/// The states of foes that strike, by the names of their skills: Attack, Attack2, DashAttack, Crush, Rush, ...
+bool IsStriking(std::string_view state) {
+    return state.find("Attack") != std::string_view::npos || state == "Crush" || state == "Dash" || state == "Rush" ||
+           state == "Down";
 }
 
 bool IsTrap(const RayHit& hit) {
@@ -97,6 +111,7 @@ public:
     }
 
     void Run();
+    long Frames() const { return frame; }
 
 private:
     // Keys.
@@ -114,10 +129,14 @@ private:
     bool IsOnGround() const;
     int Facing() const { return Hero()->CharacterMovement().Direction(); }
     bool IsBusy() const { return frame < busyUntil; }
+    /// Whether there is ground without a trap `distance` away on that side, no lower than a step down.
+    bool IsSafeGround(int direction, float distance) const;
 
     // The pieces of steps.
     /// Strikes the nearest foe within reach; false when there is none.
     bool Engage();
+    /// Jumps from what is about to strike the hero; true while a jump from it lasts.
+    bool Dodge(const std::vector<Foe>& foes);
     /// Jumps what is ahead on the ground: a step, a wall, a gap.
     void Pathfind(int direction);
     /// Runs toward `x` for one frame; true once there.
@@ -140,6 +159,9 @@ private:
     Vec2 origin{0};
     const Route::Step* step = nullptr;
     int held = 0;
+    long backingSince = -1, dodgeUntil = 0;
+    bool dodging = true;  ///< Off while a token is fetched, whose jumps are its own.
+    std::map<const void*, std::string> foeStates;
     long frame = 0, busyUntil = 0, nextAttack = 0, progressAt = 0, stillSince = 0;
     double best = 0, foeHealth = 0, stillX = 0;
     std::multimap<long, Key> due;
@@ -218,17 +240,76 @@ std::string Bot::Where() const {
     return fmt::format("at {:.1f} {:.1f} of the level, as {}", cell.x, cell.y, State());
 }
 
+bool Bot::IsSafeGround(int direction, float distance) const {
+    const auto below = Physics::Raycast(At() + Vec2(direction * distance, 0.3f), Vec2(0, -1), 2.5f, GROUND_OR_TRAP);
+    return below && !IsTrap(*below);
+}
+
+bool Bot::Dodge(const std::vector<Foe>& foes) {
+    std::map<const void*, std::string> states;
+    const Foe* striking = nullptr;
+    for (const Foe& foe : foes) {
+        states[foe.id] = foe.state;
+        const auto before = foeStates.find(foe.id);
+        const bool begins = IsStriking(foe.state) && (before == foeStates.end() || before->second != foe.state);
+        if (dodging && begins && std::abs(foe.feet.x - At().x) < DODGE_RANGE &&
+            std::abs(foe.feet.y - At().y) <= SAME_HEIGHT)
+            striking = &foe;
+    }
+    foeStates = std::move(states);
+    if (!IsOnGround() || IsBusy()) return frame < dodgeUntil;
+
+    // A foe near by that begins to strike: a jump over it.
+    if (!striking) return frame < dodgeUntil;
+    Hold(striking->feet.x < At().x ? -1 : 1);
+    Tap(Key::J);
+    busyUntil = dodgeUntil = frame + FramesIn(0.6);
+    return true;
+}
+
 bool Bot::Engage() {
     const Vec2 center = Hero()->CenterPosition();
     const Foe* nearest = nullptr;
+    const Foe* above = nullptr;
     const auto foes = LivingFoes();
+    if (Dodge(foes)) return true;
     for (const Foe& foe : foes) {
         const Vec2 apart = foe.center - center;
-        if (std::abs(apart.x) > REACH || std::abs(apart.y) > SAME_HEIGHT) continue;
-        if (!nearest || std::abs(apart.x) < std::abs(nearest->center.x - center.x)) nearest = &foe;
+        // On the same ground, or in the air at the height of the hero's middle.
+        const bool level =
+            std::abs(foe.feet.y - At().y) <= SAME_HEIGHT || (foe.flying && std::abs(apart.y) <= SAME_HEIGHT);
+        if (std::abs(apart.x) <= REACH && level) {
+            if (!nearest || std::abs(apart.x) < std::abs(nearest->center.x - center.x)) nearest = &foe;
+        } else if (foe.flying && std::abs(apart.x) <= REACH && apart.y > 0 && apart.y <= FLYER_REACH) {
+            above = &foe;
+        }
+    }
+    if (!nearest && above && IsOnGround() && !IsBusy()) {
+        // Up at a flyer: a jump, and blows in the air.
+        Hold(0);
+        Tap(Key::J);
+        const double blow = above->center.y - center.y > 2.5f ? 0.5 : 0.25;
+        if (blow > 0.3) Tap(Key::J, 0.25);
+        Tap(Key::K, blow);
+        Tap(Key::K, blow + 0.15);
+        busyUntil = frame + FramesIn(blow + 0.6);
+        return true;
     }
     if (!nearest) return false;
-    const int toward = nearest->center.x < center.x ? -1 : 1;
+    const float apart = nearest->center.x - center.x;
+    const int toward = apart < 0 ? -1 : 1;
+    // Too close for a blow, which lands ahead: steps back until there is room, for a while, and where the ground
+    // behind is safe; else it strikes anyway.
+    const bool close = std::abs(apart) < TOO_CLOSE || (backingSince >= 0 && std::abs(apart) < ROOM);
+    if (IsOnGround() && close && IsSafeGround(-toward, 1.0f)) {
+        if (backingSince < 0) backingSince = frame;
+        if (frame - backingSince < FramesIn(0.6)) {
+            Hold(-toward);
+            return true;
+        }
+    } else if (!close) {
+        backingSince = -1;
+    }
     // Turned toward it first, then the blows.
     if (Facing() != toward) {
         Hold(toward);
@@ -297,7 +378,25 @@ bool Bot::RunToward(double x, bool pathfind) {
     const double apart = x - At().x;
     if (std::abs(apart) <= ARRIVED) return true;
     if (Engage()) return false;
-    const int direction = apart < 0 ? -1 : 1;
+    int direction = apart < 0 ? -1 : 1;
+    // A foe close by on the same ground is fought before the run goes on, even one that the hero has passed.
+    for (const Foe& foe : LivingFoes())
+        if (std::abs(foe.feet.x - At().x) < CLOSE_BY && std::abs(foe.feet.y - At().y) <= SAME_HEIGHT && IsOnGround())
+            direction = foe.feet.x < At().x ? -1 : 1;
+    // A crate or a vase in the way is broken.
+    if (IsOnGround() &&
+        Physics::Raycast(At() + Vec2(0, 0.5f), Vec2(static_cast<float>(direction), 0), 1.4f, LayerMask{BREAKABLE})) {
+        if (Facing() != direction) {
+            Hold(direction);
+        } else {
+            Hold(0);
+            if (frame >= nextAttack) {
+                Tap(Key::K);
+                nextAttack = frame + ATTACK_EVERY;
+            }
+        }
+        return false;
+    }
     if (held != direction) Hold(direction);
     if (pathfind) Pathfind(direction);
 
@@ -315,7 +414,7 @@ bool Bot::RunToward(double x, bool pathfind) {
         Tap(Key::J, SECOND_JUMP_AFTER);
         stillSince = frame;
     }
-    return (x - At().x) * direction <= ARRIVED;
+    return (x - At().x) * (apart < 0 ? -1 : 1) <= ARRIVED;
 }
 
 void Bot::RunTo(double x, bool pathfind) {
@@ -328,10 +427,7 @@ void Bot::RunTo(double x, bool pathfind) {
 }
 
 void Bot::Jumps(Move move) {
-    if (step->at) {
-        const double at = *step->at + origin.x;
-        if (!held || (at - At().x) * held > 0) RunTo(at, false);
-    }
+    if (step->at) RunTo(*step->at + origin.x, false);
     switch (move) {
         case Move::Jump:
             Tap(Key::J);
@@ -392,6 +488,7 @@ void Bot::Token(double x, double y) {
     progressAt = frame;
     int jumps = 0;
     bool flying = false;
+    dodging = false;
     while (!model || model->CollectedToken() <= before) {
         if (IsControlled()) {
             const double apart = x - At().x, rise = y - At().y;
@@ -421,6 +518,7 @@ void Bot::Token(double x, double y) {
         Frame();
         Progress(std::abs(x - At().x) + std::abs(y - At().y));
     }
+    dodging = true;
 }
 
 void Bot::Fight(double range) {
@@ -431,9 +529,12 @@ void Bot::Fight(double range) {
             const Vec2 center = Hero()->CenterPosition();
             const Foe* nearest = nullptr;
             const auto foes = LivingFoes();
+            // Those on the ground first: a flyer comes down to strike, and is fought then.
             for (const Foe& foe : foes)
                 if (std::abs(foe.center.x - center.x) <= range &&
-                    (!nearest || std::abs(foe.center.x - center.x) < std::abs(nearest->center.x - center.x)))
+                    (!nearest || (nearest->flying && !foe.flying) ||
+                     (nearest->flying == foe.flying &&
+                      std::abs(foe.center.x - center.x) < std::abs(nearest->center.x - center.x))))
                     nearest = &foe;
             if (!nearest) {
                 Hold(0);
@@ -567,7 +668,10 @@ void RunRoute(const Route& route) {
             stage = "stage";
             break;
     }
-    const int seconds = model ? model->TimePassInsec() : 0;
+    // A story stage's own clock; elsewhere the time that the bot played.
+    const int seconds = model && GameplayManager::GameMode() == GameMode::Story
+                            ? model->TimePassInsec()
+                            : static_cast<int>(bot.Frames() * Player::FRAME);
     const auto stars = Stage::Stars();
     Log::Info("route {}: {} {} in {:02}:{:02}, {} deaths, {} stars",
               std::filesystem::path(route.file).filename().string(), stage, won ? "won" : "lost", seconds / 60,
