@@ -178,6 +178,10 @@
 #include "menu/story/MissionInfoView.h"
 #include "menu/story/MissionSelectionController.h"
 #include "menu/story/StoryModeController.h"
+#include "menu/tower/FloorInfo.h"
+#include "menu/tower/FloorTower.h"
+#include "menu/tower/ScrollTower.h"
+#include "menu/tower/TowerModeController.h"
 #include "menu/weapon/WeaponUpgrade.h"
 #include "menu/weapon/WeaponWidgets.h"
 #include "online/AdsManager.h"
@@ -583,6 +587,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Story::MissionInfoView>("MissionInfoView");
     types.Add<XLQ::Entry::Story::MissionSelectionController>("MissionSelectionController");
     types.Add<XLQ::Entry::Story::StoryModeController>("StoryModeController");
+    types.Add<XLQ::Entry::Tower::FloorInfo>("FloorInfo");
+    types.Add<XLQ::Entry::Tower::FloorTower>("FloorTower");
+    types.Add<XLQ::Entry::Tower::ScrollTower>("ScrollTower");
+    types.Add<XLQ::Entry::Tower::TowerModeController>("TowerModeController");
     types.Add<XLQ::Entry::Weapon::BtnSelectWeaponType>("BtnSelectWeaponType");
     types.Add<XLQ::Entry::Weapon::StatWeaponDisplayComponent>("StatWeaponDisplayComponent");
     types.Add<XLQ::Entry::Weapon::WeaponSkillInfoPanel>("WeaponSkillInfoPanel");

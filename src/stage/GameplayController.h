@@ -193,7 +193,8 @@ public:
     bool IsPaused() const { return isPaused; }
     /// The stage again, with the same parameters.
     void Retry();
-    /// The chapter's next stage, or the menu when it is not open.
+    /// The chapter's next stage, or the menu when it is not open. In the tower: the floor above when it is the next
+    /// to clear, else the tower menu.
     void NextMission();
     /// The chapter's stage before, or the menu.
     void LastMission();
@@ -268,6 +269,7 @@ private:
     void RevivePlayer();
     /// The loading cover over the screen, then the stage scene again with what `GameplayConfig` holds now.
     void ReloadStage(bool withCover);
+    void NextTowerFloor();
     Engine::Routine DoShowGameOverView(bool isPlayerSuccess);
     void OnRegisterSegmentItem(Segment::SegmentItem& item);
     void OnSegmentItemCollected(Segment::SegmentItem& item);

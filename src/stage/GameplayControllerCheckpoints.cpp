@@ -9,13 +9,16 @@
 #include "core/covers/ScreenCover.h"
 #include "core/input/ApplicationHandler.h"
 #include "core/util/GameUtilities.h"
+#include "data/DataManager.h"
 #include "data/stats/AttributeStat.h"
+#include "data/tower/TowerDataManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "hero/HeroComponentManager.h"
 #include "menu/main/MainMenuController.h"
 #include "online/AdsManager.h"
 #include "stage/GameplayController.h"
+#include "stage/GameplayManager.h"
 #include "stage/hud/MoreTryView.h"
 #include "stage/hud/PauseView.h"
 #include "stage/loot/LootController.h"
@@ -106,7 +109,22 @@ void GameplayController::Retry() {
 
 void GameplayController::NextMission() {
     EnableGameplayCanvas(false);
+    if (GameplayManager::GameMode() == ::GameMode::Tower) return NextTowerFloor();
     if (ConfigAssetRegistry::GameplayConfig()->NextLevelInChapter()) {
+        ReloadStage(true);
+        return;
+    }
+    ScreenCover::ShowLoading(true, {}, -1, true);
+    BackToMenu(false);
+}
+
+void GameplayController::NextTowerFloor() {
+    // The story's stage is not the tower's business. The floor above is played at once when it is the next to clear;
+    // one that was cleared before costs tickets, which only the tower menu asks for.
+    auto& config = *ConfigAssetRegistry::GameplayConfig();
+    const int next = config.TowerLevel() + 1;
+    if (next == Data::DataManager::Instance().TowerDataManager().FirstClearHighestLevel() + 1) {
+        config.SetTowerLevel(next);
         ReloadStage(true);
         return;
     }

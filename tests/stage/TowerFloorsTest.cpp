@@ -6,6 +6,7 @@
 #include "combat/stats/CharacterStatManager.h"
 #include "combat/stats/HeroStatManager.h"
 #include "data/enemies/EnemyCollection.h"
+#include "data/tower/TowerDataManager.h"
 #include "data/tower/TowerLevelConfig.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scenes.h"
@@ -226,6 +227,38 @@ TEST_F(TowerWaves, TheCountdownRunsOutAndTheWavesGoOn) {
     for (std::size_t i = 1; i < drops.size(); ++i) {
         EXPECT_GE(drops[i] - drops[i - 1], 0.65f);
         EXPECT_LE(drops[i] - drops[i - 1], 1.35f);
+    }
+}
+
+TEST_F(TowerWaves, NextAfterAWonFloorClimbsToTheFloorAboveOnlyWhenItIsTheNextToClear) {
+    const struct {
+        int highestBefore;
+        const char* scene;
+        int floorAfter;
+    } cases[] = {
+        {2, "Gameplay", 4},  // a first clear: on to floor 4, free
+        {5, "Main", 3},      // a replay: floor 4 would cost tickets, which the tower menu asks for
+    };
+    for (const auto& [highestBefore, scene, floorAfter] : cases) {
+        SCOPED_TRACE(highestBefore);
+        Data::DataManager::Instance().TowerDataManager().SetHighestFloorLevel(highestBefore);
+        Config().SetTowerLevel(3);
+        Config().SetChapterId(1);
+        Config().SetMissionId(4);
+        StartStage(GameMode::Tower);
+        Controller().ClearTower();
+        RunFor(4);
+        Controller().NextMission();
+        RunFor(3);
+        EXPECT_EQ(Scenes::Active().Name(), scene);
+        EXPECT_EQ(Config().TowerLevel(), floorAfter);
+        EXPECT_EQ(Config().MissionId(), 4) << "the story's stage stays where it was";
+        EXPECT_EQ(Config().GameMode(), GameMode::Tower);
+        if (floorAfter == 4) {
+            ASSERT_TRUE(GameplayManager::Instance());
+            EXPECT_EQ(Spawner().LevelConfig(), Config().GetTowerLevelConfig().get()) << "floor 4 is playing";
+            EXPECT_EQ(Spawner().WaveCount(), 3);
+        }
     }
 }
 
