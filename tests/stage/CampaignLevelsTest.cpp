@@ -7,6 +7,7 @@
 #include "core/config/GameConfig.h"
 #include "data/story/MissionTarget.h"
 #include "enemies/unit/EnemyComponentManager.h"
+#include "engine/content/Content.h"
 #include "engine/content/Node.h"
 #include "engine/scene/Scenes.h"
 #include "stage/level/LevelFile.h"
@@ -37,17 +38,31 @@ int Count(SegmentObjectType type) {
     return int(std::ranges::count_if(items, [type](const auto& item) { return item->Type() == type; }));
 }
 
-std::string LevelName(int stage) {
-    return fmt::format("1-{:02}", stage);
+struct Stage {
+    int chapter, stage;
+};
+
+std::string LevelName(Stage at) {
+    return fmt::format("{}-{:02}", at.chapter, at.stage);
 }
 
-// Each stage of the chapter is played through its shrines, and holds what its targets ask for.
+/// All of the first chapter, and the stages of the later chapters that have been made so far.
+std::vector<Stage> Stages() {
+    std::vector<Stage> stages;
+    for (int chapter = 1; chapter <= 4; ++chapter)
+        for (int stage = 1; stage <= STAGES; ++stage)
+            if (chapter == 1 || Content::Exists(fmt::format("{}{}", LevelFile::FOLDER, LevelName({chapter, stage}))))
+                stages.push_back({chapter, stage});
+    return stages;
+}
+
+// Each story stage is played through its shrines, and holds what its targets ask for.
 TEST_F(CampaignLevels, EachStageHasItsShrinesInOrderAndWhatItsTargetsAskFor) {
-    for (int stage = 1; stage <= STAGES; ++stage) {
-        Config().SetChapterId(1);
-        Config().SetMissionId(stage);
+    for (const Stage at : Stages()) {
+        Config().SetChapterId(at.chapter);
+        Config().SetMissionId(at.stage);
         StartStage(GameMode::Story);
-        const std::string what = "stage " + LevelName(stage);
+        const std::string what = "stage " + LevelName(at);
 
         std::vector<int> indices;
         Vec2 goal{};
@@ -69,7 +84,7 @@ TEST_F(CampaignLevels, EachStageHasItsShrinesInOrderAndWhatItsTargetsAskFor) {
         int foes = int(Scenes::FindComponents<XLQ::Enemies::EnemyComponentManager>().size());
         for (const auto& ambush : Scenes::FindComponents<XLQ::Gameplay::AmbushZone>())
             foes += int(ambush->Wave().Enemies().size());
-        if (stage == 1) {
+        if (at.chapter == 1 && at.stage == 1) {
             EXPECT_EQ(foes, 0) << what;
         }
         const auto& targets = GameplayManager::Instance()->Model().MissionTargets();
@@ -99,8 +114,8 @@ TEST_F(CampaignLevels, EachStageHasItsShrinesInOrderAndWhatItsTargetsAskFor) {
 
 // A piece set in a cell of ground could never be reached, or would stand inside the ground it was meant to be on.
 TEST_F(CampaignLevels, NoPieceIsBuriedInTheGround) {
-    for (int stage = 1; stage <= STAGES; ++stage) {
-        const auto level = LevelFile::Load(LevelName(stage));
+    for (const Stage at : Stages()) {
+        const auto level = LevelFile::Load(LevelName(at));
         const auto& ground = level->Grid().Ground();
         for (const auto& entry : level->Pieces().Entries()) {
             const auto* position = entry.value.Find("position");
@@ -108,7 +123,7 @@ TEST_F(CampaignLevels, NoPieceIsBuriedInTheGround) {
             const int x = int(std::floor(position->Items()[0].Number()));
             const int y = int(std::floor(position->Items()[1].Number()));
             EXPECT_FALSE(x >= 0 && x < ground.Width() && y >= 0 && y < ground.Height() && ground.IsSolid(x, y))
-                << LevelName(stage) << ": " << entry.key.Text() << " stands in the ground at cell " << x << ", " << y;
+                << LevelName(at) << ": " << entry.key.Text() << " stands in the ground at cell " << x << ", " << y;
         }
     }
 }
