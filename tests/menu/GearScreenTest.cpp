@@ -244,6 +244,11 @@ TEST_F(GearScreen, ACardComparesItsMainStatWithTheWornPiece) {
         Screen().ShowUnEquipedGearItem(chosen);
         EXPECT_EQ(Screen().NotEquipedDetail().MainStat().Value(), value) << wornLevel;
     }
+
+    auto top = Give(HEMP_JACKET, 20);
+    top->exp = 5;
+    Screen().ShowUnEquipedGearItem(top);
+    EXPECT_EQ(TextAt(Screen().NotEquipedDetail().Owner(), "Card/Exp/Label"), "MAX LEVEL");
 }
 
 TEST_F(GearScreen, EquippingNeedsAnUnlockedHeroAndSellingPaysOnce) {
@@ -353,6 +358,7 @@ TEST_F(GearScreen, BulkSaleSellsWhatBothFiltersHoldAndPaysOnce) {
     EXPECT_EQ(shownRewards, (std::vector<Shown>{{1, false}}));
     EXPECT_EQ(Stock().GetPlayerGearItems(), (XLQ::Data::GearItems{heroic, jacket}));
     EXPECT_EQ(Screen().Inventory().TypeGearSelected(), 0);
+    EXPECT_EQ(Screen().Inventory().WeightText(), "2/24");
 
     sale.SetActive(true);
     EXPECT_TRUE(sale.Selected().empty());
