@@ -167,7 +167,10 @@
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
 #include "menu/root/EntryTopBarController.h"
+#include "menu/sales/SaleBannerManager.h"
+#include "menu/sales/SalePackPanel.h"
 #include "menu/sell/BulkSellController.h"
+#include "menu/shop/AutoResetShop.h"
 #include "menu/shop/ItemShopSlotView.h"
 #include "menu/shop/ShopItemPanel.h"
 #include "menu/shop/ShopPanel.h"
@@ -577,6 +580,10 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Rewards::DayRewardSlotView>("DayRewardSlotView");
     types.Add<XLQ::Entry::Rewards::VideoRewardPanel>("VideoRewardPanel");
     types.Add<XLQ::Entry::Rewards::VideoRewardUnit>("VideoRewardUnit");
+    types.Add<XLQ::Entry::Sales::CostumeSalePackagePanel>("CostumeSalePackagePanel");
+    types.Add<XLQ::Entry::Sales::KittyComboPackPanel>("KittyComboPackPanel");
+    types.Add<XLQ::Entry::Sales::SaleBannerManager>("SaleBannerManager");
+    types.Add<XLQ::Entry::Shop::AutoResetShop>("AutoResetShop");
     types.Add<XLQ::Entry::Shop::ItemShopSlotView>("ItemShopSlotView");
     types.Add<XLQ::Entry::Shop::ShopItemPanel>("ShopItemPanel");
     types.Add<XLQ::Entry::Shop::ShopPanel>("ShopPanel");

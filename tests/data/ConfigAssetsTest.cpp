@@ -26,6 +26,7 @@
 #include "data/tower/TowerRewardConfig.h"
 #include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponUpgradeResourceConfig.h"
+#include "menu/sales/BannerSaleItemConfig.h"
 #include "stage/GameplayTemplates.h"
 #include "stage/loot/GameLootConfig.h"
 #include "support/EngineTest.h"
@@ -44,6 +45,7 @@ void ReadAs(const std::string& path) {
 
 /// How to read the files whose names start so. A new kind of config asset needs a row here.
 const std::pair<std::string_view, void (*)(const std::string&)> READERS[] = {
+    {"BannerSaleConfig/", ReadAs<XLQ::Entry::Sales::BannerSaleItemConfig>},
     {"CharacterStatConfig/", ReadAs<CharacterStatConfig>},
     {"DailyLoginRewardConfig", ReadAs<DailyLoginRewardConfig>},
     {"DailyQuestConfig", ReadAs<Quest::DailyQuestConfig>},
