@@ -69,8 +69,9 @@ void AutoResetShop::ReadStoredMoment() {
 }
 
 Engine::Routine AutoResetShop::UpdateTime() {
-    ReadStoredMoment();
     for (;;) {
+        // The moment is read at every step, so that the count stays true when the device's clock moves.
+        ReadStoredMoment();
         const int shown = std::max(secs, 0);
         timeTxt->SetText(fmt::format(fmt::runtime(TIME_FORMAT),
                                      fmt::format("{:02}:{:02}:{:02}", shown / 3600 % 24, shown / 60 % 60, shown % 60)));
@@ -78,12 +79,11 @@ Engine::Routine AutoResetShop::UpdateTime() {
         --secs;
         if (due) {
             ResetTime();
-            ReadStoredMoment();
             // A renewal that is already due again would spin; it waits its second like any other step.
+            ReadStoredMoment();
             if (secs > 1) continue;
         }
         co_await Engine::RealSeconds(1);
     }
 }
-
 }  // namespace XLQ::Entry::Shop
