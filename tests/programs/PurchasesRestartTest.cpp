@@ -73,4 +73,34 @@ expect text "Worn"
     EXPECT_EQ(again.status, 0) << again.errors;
 }
 
+// An offer bought from the banner stays bought: the next start shows only the other offer, and the costume that it
+// held can be worn.
+TEST_F(PurchasesRestart, ABoughtOfferLeavesTheBannerForGood) {
+    const Outcome buy = Drive(std::string(OPEN_TOOLS) + R"drive(
+expect text "Blood Moon Warden"
+tap MenuRoot/MainMenu/SaleBanner/banner_view/banner_mask/banner_item
+tap MenuRoot/CostumeSalePackagePanel/Panel/Buy
+tap "Yes"
+until text "The offer is yours!"
+)drive");
+    ASSERT_EQ(buy.status, 0) << buy.errors;
+
+    const Outcome again = Drive(R"drive(wait 1
+scene Main
+until text "Adventure"
+expect text "Kata's Plum Blossom"
+expect no text "Blood Moon Warden"
+expect no button MenuRoot/MainMenu/SaleBanner/banner_view/pack_name/btn_next_pack
+tap "Hero"
+tap "Costumes"
+drag 930 300 600 300 0.3
+wait 0.6
+drag 930 300 600 300 0.3
+wait 0.6
+expect text "Moonlit Warden"
+expect text "Wear"
+)drive");
+    EXPECT_EQ(again.status, 0) << again.errors;
+}
+
 }  // namespace

@@ -65,12 +65,13 @@ bool SaleBannerManager::IsBannerShown() const {
     return bannerView->IsActiveSelf();
 }
 
+// Which offer shows is only for show, so it draws from the cosmetic stream and leaves the game's own alone.
 void SaleBannerManager::CheckAvailableBanners() {
     availableBanners.clear();
     for (const auto& banner : poolBannerItems)
         if (banner->IsBannerAvailable()) availableBanners.push_back(banner);
     const int count = AvailableCount();
-    SetBannerIndex(count == 0 ? 0 : Engine::Random::Range(0, count));
+    SetBannerIndex(count == 0 ? 0 : Engine::Random::Cosmetic().Range(0, count));
     bannerView->SetActive(count > 0);
     btnNext->Owner().SetActive(count >= 2);
 }
@@ -83,7 +84,7 @@ void SaleBannerManager::CheckAutoShowBanner() {
     for (int i = 0; i < AvailableCount(); ++i)
         if (availableBanners[i]->IsCanAutoShow()) candidates.push_back(i);
     if (candidates.empty()) return;
-    SetBannerIndex(candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))]);
+    SetBannerIndex(candidates[Engine::Random::Cosmetic().Range(0, static_cast<int>(candidates.size()))]);
     OpenBannerByIndex();
     showedAtTotalGame = played;
 }
