@@ -639,8 +639,11 @@ void Bot::Run() {
 }  // namespace
 
 void RunRoute(const Route& route) {
-    if (!GameplayManager::Instance() || !GameplayController::hero)
-        throw Failure("route needs a running stage with a hero: start one with `stage`");
+    // A stage that is still loading gets the time it needs to bring its hero in.
+    for (double waited = 0; !GameplayManager::Instance() || !GameplayController::hero; waited += Player::FRAME) {
+        if (waited >= 30) throw Failure("route needs a running stage with a hero: start one with `stage`");
+        Player::WaitFrame();
+    }
     Stage::WatchVerdict();
     Bot bot(route);
     try {
