@@ -235,6 +235,11 @@ void Loader::EndUpload() {
 
 void Loader::OnLoadData(std::shared_ptr<ServerUser> signedIn) {
     if (!Begin(Transfer::Restore, std::move(signedIn))) return;
+    // Files without a cloud copy are counted out at once, so that every report names the real target.
+    for (const auto& [key, file] : Table())
+        if (const auto found = listFileId->find(file); found == listFileId->end() || found->second.empty())
+            lossData += 1;
+    if (lossData >= maxProgress) return Finish();  // nothing to fetch, and nothing to report
     DownloadData(0);
 }
 
@@ -243,10 +248,7 @@ void Loader::DownloadData(int index) {
         const std::string& file = Table()[index].second;
         const auto found = listFileId->find(file);
         const std::string uploadId = found == listFileId->end() ? "" : found->second;
-        if (uploadId.empty()) {
-            lossData += 1;
-            continue;
-        }
+        if (uploadId.empty()) continue;
         Online::Backend().GetUploadedFile(uploadId, [this, index, file](const Reply& reply) {
             InThisTransfer([this, index, file, reply] {
                 if (reply.HasErrors()) return Fail("No address for " + file + ": " + reply.errors.value("message", ""));
@@ -256,8 +258,6 @@ void Loader::DownloadData(int index) {
         });
         return;
     }
-    // Every file is skipped: nothing to fetch and nothing to report.
-    if (cProgress == 0 && lossData >= maxProgress) Finish();
 }
 
 void Loader::DownloadData(const std::string& downloadUrl, const std::string& file) {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "services/backend/server/Accounts.h"
 
@@ -100,6 +101,9 @@ BackendServer::BackendServer(ServerOptions serverOptions) : options(std::move(se
     if (port <= 0 || (options.port != 0 && !server->bind_to_port(options.listen, options.port)))
         throw std::runtime_error("The backend cannot listen on " + options.listen + ":" + std::to_string(options.port));
     thread = std::thread([this] { server->listen_after_bind(); });
+    // A stop that came before the server runs would be lost, so it is running before anyone can ask for one.
+    for (int wait = 0; !server->is_running() && wait < 5000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 BackendServer::~BackendServer() {
