@@ -5,6 +5,9 @@
 using BenchProgramTest = ProgramTest;
 
 TEST_F(BenchProgramTest, ItPlaysEveryMeasuredSceneAndPrintsOneObjectOfFigures) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer keeps the allocator to itself, and its figures would measure the sanitizer";
+#endif
     // The graphics drivers leak, and are not ours to mend.
     const Outcome outcome =
         Run("ALSOFT_DRIVERS=none ASAN_OPTIONS=detect_leaks=0 xvfb-run --auto-servernum "

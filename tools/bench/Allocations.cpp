@@ -4,6 +4,18 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef __SANITIZE_ADDRESS__
+
+std::uint64_t Bench::Allocations::Count() {
+    return 0;
+}
+
+bool Bench::Allocations::Counting() {
+    return false;
+}
+
+#else
+
 namespace {
 
 std::atomic<std::uint64_t> made{0};
@@ -25,6 +37,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 std::uint64_t Bench::Allocations::Count() {
     return made.load(std::memory_order_relaxed);
+}
+
+bool Bench::Allocations::Counting() {
+    return true;
 }
 
 void* operator new(std::size_t size) {
@@ -63,3 +79,5 @@ void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
     std::free(memory);
 }
+
+#endif

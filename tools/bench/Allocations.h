@@ -7,4 +7,7 @@ namespace Bench::Allocations {
 
 std::uint64_t Count();
 
+/// False in a build with the address sanitizer, which keeps the allocator to itself.
+bool Counting();
+
 }  // namespace Bench::Allocations

@@ -161,7 +161,7 @@ Json Fights(const Settings& settings, bool software) {
         {"sim_p99_ms", Percentile(simulated.seconds, 0.99) * 1000},
         {"frame_p99_ms", Percentile(drawn.seconds, 0.99) * 1000},
         {"draw_calls", drawn.mostDrawCalls},
-        {"allocs_per_frame", Percentile(drawn.allocations, 0.5)},
+        {"allocs_per_frame", Allocations::Counting() ? Json(Percentile(drawn.allocations, 0.5)) : Json()},
         {"fight_frames", drawn.seconds.size()},
     };
 }
