@@ -2,7 +2,9 @@
 
 #include "core/entry/GameInitController.h"
 #include "core/input/ApplicationHandler.h"
+#include "core/sound/SoundManager.h"
 #include "core/util/WaitForSec.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +25,10 @@ void MoviePlayer::OnEnabled() {
         movieObject = Template::Load(movieTemplatePath).Instantiate(Owner());
         movieObject->SetSiblingIndex(0);
     }
+    // The movie's music starts with its copy, and is music: the player's music switch silences it.
+    if (SoundManager::IsMuteMusic())
+        for (const auto& music : movieObject->GetComponentsInChildren<AudioSource>(true))
+            SoundManager::StopSound(*music);
     playMovieRoutine = StartRoutine(DoPlayMovieRoutine());
 }
 
