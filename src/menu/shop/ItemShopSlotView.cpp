@@ -1,20 +1,27 @@
 #include "menu/shop/ItemShopSlotView.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/DontDestroyObjectItem.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/widgets/AssetSlotView.h"
+#include "data/items/GearItemDatabase.h"
+#include "data/items/ItemDatabase.h"
+#include "data/items/ItemTemplate.h"
 #include "data/shop/ShopItemConfig.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiText.h"
 #include "menu/shop/ShopItemPanel.h"
 
 namespace XLQ::Entry::Shop {
 
 void ItemShopSlotView::Describe(Engine::Fields& fields) {
-    fields("priceView", priceView).Required("buttonBuy", buttonBuy)("soldMark", soldMark);
+    fields("priceView", priceView).Required("buttonBuy", buttonBuy)("soldMark", soldMark)("txtName", txtName);
     fields.Action("OnBuyShopItem", this, &ItemShopSlotView::OnBuyShopItem);
 }
 
@@ -38,6 +45,7 @@ UI::AssetSlotView& ItemShopSlotView::AssetSlotView() {
 void ItemShopSlotView::ShowItemView(const Data::Shop::ItemShopEntity& entity, bool isSold) {
     AssetSlotView().ShowAssetIcon(entity.itemValue, isSold);
     if (priceView) priceView->ShowAssetIcon(entity.itemCost, false);
+    if (txtName) txtName->SetText(OfferName(entity.itemValue));
     EnableSoldTick(isSold);
 }
 
@@ -45,6 +53,14 @@ void ItemShopSlotView::EnableSoldTick(bool isSold) {
     AssetSlotView().EnableTick(isSold);
     buttonBuy->SetInteractable(!isSold);
     if (soldMark) soldMark->SetActive(isSold);
+}
+
+std::string ItemShopSlotView::OfferName(const Data::AssetStruct& offer) {
+    if (offer.AssetType() == AssetType::Gear) {
+        const auto tier = Data::GearItemDatabase::GetGearTierById(offer.AssetId());
+        return fmt::format("{} gear", Engine::NameOf(tier));
+    }
+    return ConfigAssetRegistry::ItemDatabase()->GetItemTemplate(offer).ItemName();
 }
 
 bool ItemShopSlotView::IsBuyable() const {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class Button;
-}
+class UiText;
+}  // namespace Engine
 
 namespace XLQ::UI {
 class AssetSlotView;
+}
+
+namespace XLQ::Data {
+class AssetStruct;
 }
 
 namespace XLQ::Data::Shop {
@@ -33,12 +40,15 @@ public:
     void Disable();
 
     bool IsBuyable() const;
+    /// What a player calls an offer: an item's name, or for gear, which comes as any piece of its tier, the tier.
+    static std::string OfferName(const Data::AssetStruct& offer);
 
 private:
     Engine::Ref<UI::AssetSlotView> assetSlotView;
     Engine::Ref<UI::AssetSlotView> priceView;  ///< The free slot has none.
     Engine::Ref<Engine::Button> buttonBuy;
     Engine::Ref<Engine::SceneObject> soldMark;  ///< Over the button while the slot is sold; may be left out.
+    Engine::Ref<Engine::UiText> txtName;        ///< The offer's name; may be left out.
 };
 
 }  // namespace XLQ::Entry::Shop
