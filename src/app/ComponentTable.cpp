@@ -222,6 +222,7 @@
 #include "stage/pieces/HiddenWall.h"
 #include "stage/pieces/MovableBlock.h"
 #include "stage/pieces/Portal.h"
+#include "stage/pieces/StageBoss.h"
 #include "stage/pieces/Trampolines.h"
 #include "stage/results/AdventureVictoryView.h"
 #include "stage/results/LosePanel.h"
@@ -495,6 +496,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Gameplay::CheckPoint>("CheckPoint");
     types.Add<XLQ::Gameplay::ClimbBlock>("ClimbBlock");
     types.Add<XLQ::LevelDesign::DetecterPlayReachBossPoint>("DetecterPlayReachBossPoint");
+    types.Add<XLQ::LevelDesign::StageBoss>("StageBoss");
     types.Add<XLQ::Combat::SpawnPositionManager>("SpawnPositionManager");
     types.Add<XLQ::Combat::TowerEnemySpawner>("TowerEnemySpawner");
     types.Add<XLQ::Gameplay::ControlButton>("ControlButton");

@@ -194,18 +194,28 @@ Engine::Routine GameplayController::SlowMotion(float duration) {
 
 void GameplayController::AssignBossChapter(Enemies::BossComponentManager& boss) {
     chapterBoss = Engine::Ref<Enemies::BossComponentManager>(boss);
-    GameEvent::EventDispatcher::Instance().AddListener<Combat::Events::PlayerReachBossPointEvent>(
-        this, &GameplayController::OnPlayerReachBossPoint);
+    AssignStageBoss(boss, boss.BossName(), boss.BossAvatar());
+}
+
+void GameplayController::AssignStageBoss(Combat::CharacterComponenManager& boss, std::string bossName,
+                                         Engine::Sprite bossAvatar) {
+    stageBoss = Engine::Ref<Combat::CharacterComponenManager>(boss);
+    stageBossName = std::move(bossName);
+    stageBossAvatar = std::move(bossAvatar);
+    // Once, however many bosses a stage names.
+    auto& events = GameEvent::EventDispatcher::Instance();
+    events.RemoveListener<Combat::Events::PlayerReachBossPointEvent>(this, &GameplayController::OnPlayerReachBossPoint);
+    events.AddListener<Combat::Events::PlayerReachBossPointEvent>(this, &GameplayController::OnPlayerReachBossPoint);
 }
 
 void GameplayController::OnPlayerReachBossPoint(const Combat::Events::PlayerReachBossPointEvent&) {
-    if (!chapterBoss) {
+    if (!stageBoss) {
         Engine::Log::Error("BossChapter null");
         return;
     }
     if (!bossHealthBar) return;
-    bossHealthBar->SetBossInfo(chapterBoss->BossName(), chapterBoss->BossAvatar());
-    bossHealthBar->SetTarget(*chapterBoss);
+    bossHealthBar->SetBossInfo(stageBossName, stageBossAvatar);
+    bossHealthBar->SetTarget(*stageBoss);
 }
 
 void GameplayController::OnDestroyed() {

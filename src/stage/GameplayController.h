@@ -8,6 +8,7 @@
 
 #include "combat/stats/Damage.h"
 #include "engine/content/Template.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Math.h"
@@ -24,6 +25,7 @@ struct HeroAttributeSet;
 }
 
 namespace XLQ::Combat {
+class CharacterComponenManager;
 class HeroComponentManager;
 class IComponentManager;
 class IImpactableObject;
@@ -231,6 +233,9 @@ public:
 
     /// Keeps the chapter's boss, whose bar comes up with its name and portrait once the hero reaches its ground.
     void AssignBossChapter(Enemies::BossComponentManager& boss);
+    /// Any fighter as the stage's boss, such as the mini-boss at a stage's exit; the chapter boss is one too.
+    void AssignStageBoss(Combat::CharacterComponenManager& boss, std::string bossName, Engine::Sprite bossAvatar);
+    Engine::Ref<Combat::CharacterComponenManager> StageBoss() const { return stageBoss; }
     Engine::Ref<Enemies::BossComponentManager> ChapterBoss() const { return chapterBoss; }
 
 private:
@@ -281,6 +286,9 @@ private:
     Engine::Ref<Gameplay::DartsChargerView> dartsChargerView;
     Engine::Ref<BossHealthBar> bossHealthBar;
     Engine::Ref<Enemies::BossComponentManager> chapterBoss;
+    Engine::Ref<Combat::CharacterComponenManager> stageBoss;
+    std::string stageBossName;
+    Engine::Sprite stageBossAvatar;
     Engine::Ref<BtnSwitchWeapon> btnSwitchWeapon;
     Engine::Ref<BtnSwitchAiMode> btnSwitchAiMode;
     Engine::Ref<GameplayDataView> dataView;

@@ -21,7 +21,11 @@ void BossHealthBar::Describe(Engine::Fields& fields) {
 
 void BossHealthBar::SetBossInfo(const std::string& bossName, Engine::Sprite bossAva) {
     if (txtBossName) txtBossName->SetText(bossName);
-    if (imgBossAvatar) imgBossAvatar->SetSprite(bossAva);
+    if (imgBossAvatar) {
+        imgBossAvatar->SetSprite(bossAva);
+        // The frame waits with a clear face; a boss's own is shown as drawn.
+        imgBossAvatar->SetColor(Engine::Color{});
+    }
 }
 
 void BossHealthBar::SetTarget(Combat::IComponentManager& character) {
