@@ -203,4 +203,16 @@ TEST_F(Ambush, AnOpenAmbushSpawnsOnlyWhileTheHeroIsInItAndIsSpentAfterItsLast) {
     EXPECT_EQ(Model().Kills(), 3) << "a revival leaves it be";
 }
 
+TEST_F(Ambush, AnArenaWithoutEnemiesOpensAgainAtOnce) {
+    const auto empty = Spawn("extends: Stage/AmbushArena\nposition: [70, 0]")->GetComponent<ClampAmbushArea>();
+    int cleared = 0;
+    empty->onAmbushCleard.Add(empty.Get(), [&] { ++cleared; });
+    MoveHero(70);
+    RunFor(0.2f);
+    EXPECT_TRUE(empty->IsAmbushTriggerd());
+    EXPECT_EQ(cleared, 1);
+    RunFor(2.5f);
+    EXPECT_FALSE(empty->Owner().IsActive());
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "StageFixture.h"
 #include "combat/stats/CharacterStatManager.h"
 #include "combat/stats/HeroStatManager.h"
+#include "combat/unit/CharacterComponenManager.h"
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameplayConfig.h"
 #include "data/enemies/EnemyCollection.h"
 #include "data/tower/TowerDataManager.h"
 #include "data/tower/TowerLevelConfig.h"
@@ -12,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiText.h"
 #include "hero/HeroComponentManager.h"
+#include "stage/GameplayTemplates.h"
 #include "stage/tower/TowerEnemySpawner.h"
 #include "stage/tower/TowerLevelDesignCreator.h"
 #include "stage/traps/FallenStone.h"
@@ -67,6 +72,40 @@ TEST_F(TowerFloorDesign, EveryFloorUpTo200HasItsShape) {
             }
         }
     }
+}
+
+/// The real content's floors and enemy templates.
+using TowerFloorEnemies = StageTest;
+
+TEST_F(TowerFloorEnemies, EveryFloorUpTo200HasWavesOfEnemiesThatCanBeMade) {
+    auto& config = *ConfigAssetRegistry::GameplayConfig();
+    std::set<int> ids;
+    for (int floor = 1; floor <= 200; ++floor) {
+        SCOPED_TRACE(floor);
+        config.SetTowerLevel(floor);
+        const auto design = config.GetTowerLevelConfig();
+        ASSERT_TRUE(design);
+        EXPECT_GT(design->SaveTime(), 0);
+        ASSERT_FALSE(design->Waves().empty());
+        for (const auto& wave : design->Waves()) {
+            ASSERT_FALSE(wave.Enemies().empty());
+            for (const auto& enemy : wave.Enemies()) {
+                EXPECT_GE(enemy.Level(), 1);
+                ids.insert(enemy.EnemyId());
+            }
+        }
+    }
+    // Each kind that the floors call for is a unit of the stage's templates, with its own stat record.
+    const auto* templates = ConfigAssetRegistry::GameplayTemplates();
+    for (const int id : ids) {
+        SCOPED_TRACE(id);
+        const auto copy = templates->GetEnemyTemplate(id).Instantiate();
+        const auto unit = copy->GetComponent<Combat::CharacterComponenManager>();
+        ASSERT_TRUE(unit);
+        EXPECT_NE(TierOf(id), -1) << "enemy " << id << " has a record";
+        copy->DestroyNow();
+    }
+    EXPECT_GE(ids.size(), 8u) << "the floors up to 200 meet every tier";
 }
 
 TEST_F(TowerFloorDesign, LevelsComeUpByTheFloorsThreshold) {

@@ -66,6 +66,7 @@ void AmbushPoint::OnSomeEnemyDead(Combat::CharacterComponenManager& deadEnemy) {
 }
 
 void AmbushPoint::OnWaveSpawned() {
+    if (totalEnemy == 0) onAmbushCleard.Raise();
     Owner().SetActive(false);
 }
 

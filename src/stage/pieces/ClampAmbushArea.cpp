@@ -91,6 +91,11 @@ void ClampAmbushArea::OnSomeEnemyDead(Combat::CharacterComponenManager& deadEnem
     std::erase(listAliveEnemy, dead);
 }
 
+void ClampAmbushArea::OnWaveSpawned() {
+    // No death would ever clear an empty wave.
+    if (totalEnemy == 0) ClearAmbush();
+}
+
 void ClampAmbushArea::ClearAmbush() {
     GameplayController::onPlayerRevival.Remove(this, &ClampAmbushArea::ResetAmbush);
     for (const auto& wall : {leftWall, rightWall})

@@ -20,6 +20,7 @@ namespace XLQ::Gameplay {
 ///
 /// A hero who dies in a running arena and is revived finds it open again: its living enemies are taken out of play
 /// (no kill, no loot), the kills it gave are taken back, and the next entry starts the wave from its first enemy.
+/// An arena without enemies clears as soon as it has shut, rather than shutting the hero in for good.
 class ClampAmbushArea final : public AmbushZone {
 public:
     /// The name of the delayed call that switches a cleared arena off.
@@ -49,6 +50,7 @@ private:
     void OnTriggerEnter(Engine::Collider& other) override;
     void SpawnEnemy(const EnemyInWave& enemyInWave) override;
     void OnSomeEnemyDead(Combat::CharacterComponenManager& deadEnemy) override;
+    void OnWaveSpawned() override;
     void PlayWall(Engine::Ref<Engine::Skeleton> wall, float x);
     void CloseWall(Engine::Ref<Engine::Skeleton> wall);
 
