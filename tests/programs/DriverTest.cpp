@@ -63,6 +63,25 @@ TEST_F(DriverTest, AFailureNamesItsLineAndEndsTheScript) {
     }
 }
 
+// The bot's failures name the route's line: a step written wrongly, and a hero who gets nowhere (the playground's
+// left wall stands before its first cell).
+TEST_F(DriverTest, ARouteFailureNamesTheRouteLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hero 0 Sword\nfly 10\n", ":2: unknown step 'fly'"},
+        {"deaths -1\n", ":1: deaths takes a whole number from 0"},
+        {"to 12\njump twice at\n", ":2: expected an x to do it at"},
+        {"to 0\n", ":1: 'to 0' made no progress for 12 s at 2."},
+    };
+    for (const auto& [route, complaint] : cases) {
+        WriteFile("route", route);
+        const Outcome run = Drive("stage test\nroute route\n");
+        EXPECT_NE(run.status, 0) << route;
+        EXPECT_THAT(run.errors, HasSubstr(fmt::format("script:2: route{}", complaint))) << route;
+    }
+    WriteFile("route", "to 30\n");
+    EXPECT_THAT(Drive("route route\n").errors, HasSubstr("script:1: route needs a running stage"));
+}
+
 TEST_F(DriverTest, ALoggedErrorFailsTheRunUnlessItIsExpected) {
     AddScene("Broken", "Thing: {Nonsense: {}}");
 
