@@ -17,9 +17,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiText.h"
+#include "stage/EnemySpawns.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
-#include "stage/GameplayTemplates.h"
 #include "stage/tower/SpawnPositionManager.h"
 #include "stage/traps/FallenStone.h"
 
@@ -90,42 +90,19 @@ Engine::Routine TowerEnemySpawner::DoSpawnWaveRoutine() {
 }
 
 void TowerEnemySpawner::SpawnEnemy(int id, int level) {
-    auto item = enemyPoolItemDictionary.find(id);
-    if (item == enemyPoolItemDictionary.end())
-        item = enemyPoolItemDictionary
-                   .emplace(id,
-                            Common::Pooling::ObjectPoolItem{
-                                ConfigAssetRegistry::GameplayTemplates()->GetEnemyTemplate(id), 1})
-                   .first;
-    const auto copy = Common::Pooling::ObjectPooler::Instance().GetPooledObject(item->second);
-    if (!copy) throw std::runtime_error(fmt::format("Enemy {} has no template to spawn", id));
-    const auto unit = copy->GetComponent<CharacterComponenManager>();
-    if (!unit) throw std::runtime_error(fmt::format("The template of enemy {} is not a unit", id));
-
+    auto& unit = Gameplay::EnemySpawns::TakeEnemy(enemyPoolItemDictionary, id);
     const bool isSpawnOnGround = !ConfigAssetRegistry::EnemyCollection()->IsFlyEnemy(id);
     const auto position = spawnPositionManager->GetSpawnPosition(isSpawnOnGround);
-    unit->Transform().SetPosition(position);
-    unit->StatManager().SetSpawnedLevel(level);
-    unit->SetTeam(false);
-    copy->SetActive(true);
-    unit->Ready();
+    unit.Transform().SetPosition(position);
+    unit.StatManager().SetSpawnedLevel(level);
+    unit.SetTeam(false);
+    unit.Owner().SetActive(true);
+    unit.Ready();
     SpawnFxItem(position, isSpawnOnGround);
 }
 
 void TowerEnemySpawner::SpawnFxItem(Engine::Vec2 position, bool isSpawnOnGround) {
-    if (const auto fx = ConfigAssetRegistry::GameplayTemplates()->GetSpawnFxInstance(isSpawnOnGround)) {
-        const auto trigger = fx->GetComponent<SkeletalEffectAnimationEventTrigger>();
-        if (isSpawnOnGround && trigger) {
-            trigger->Init(true);
-            trigger->SetPosition(position);
-            trigger->PlayDefinedDefaultAnimation(true, false);
-        } else {
-            fx->GetTransform().SetPosition(position);
-            fx->SetActive(true);
-        }
-    }
-    Engine::CameraShake::ShakeMain(spawnShakePreset);
-    SoundManager::Instance().PlayOneShot(spawnAudio);
+    Gameplay::EnemySpawns::PlaySpawnEffects(position, isSpawnOnGround, spawnShakePreset, spawnAudio);
 }
 
 void TowerEnemySpawner::OnEnemyDieHandler(Engine::Ref<IComponentManager> deadUnit) {
