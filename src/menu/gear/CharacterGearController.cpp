@@ -196,14 +196,15 @@ void CharacterGearController::OnCloseUpgradeGearPanel(const Data::GearItem& gear
 
 void CharacterGearController::OnClickSell(const Data::GearItem& gear) {
     const auto price = ConfigAssetRegistry::ItemDatabase()->GetGearSalePrice(*gear);
+    // The question outlives scenes; the screen may not.
     ScreenCover::ShowConfirm(
         "Do you really want sell this item?", fmt::format("You will get {} Coin", price.Value()),
-        [this, gear, price] {
+        [self = Engine::Ref<CharacterGearController>(this), gear, price] {
             // A second answer, or a sale elsewhere in between, finds the piece gone and pays nothing.
-            if (!IsInBag(gear)) return;
+            if (!self || !IsInBag(gear)) return;
             Stock().RemoveGearFromInventory(gear);
-            SellSelecteditem(price);
-            notEquipedGearDetailPanel->SetActive(false);
+            self->SellSelecteditem(price);
+            self->notEquipedGearDetailPanel->SetActive(false);
         },
         nullptr);
 }

@@ -26,8 +26,12 @@ UI::AssetSlotView& BorrowGearSlot(const Data::GearItem& gear, Engine::SceneObjec
 }
 
 void GiveBack(std::vector<Engine::Ref<UI::AssetSlotView>>& slots) {
-    for (const auto& slot : slots)
-        if (slot) Common::Pooling::ObjectPooler::Instance().PushDontDestroyObjectItem(slot->Owner());
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        // The next screen to borrow it must not reach back into this one.
+        slot->OnClickCallBack = nullptr;
+        Common::Pooling::ObjectPooler::Instance().PushDontDestroyObjectItem(slot->Owner());
+    }
     slots.clear();
 }
 

@@ -121,7 +121,10 @@ void BulkSellController::SellClick() {
         "Confirm",
         fmt::format("Do you really want to sell these {} pieces for {} coins?", listItemSelected.size(),
                     UI::AmountText(salePrice.Value())),
-        [this] { BulkSell(); }, nullptr);
+        [self = Engine::Ref<BulkSellController>(this)] {
+            if (self) self->BulkSell();
+        },
+        nullptr);
 }
 
 void BulkSellController::BulkSell() {
