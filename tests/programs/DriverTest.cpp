@@ -82,6 +82,19 @@ TEST_F(DriverTest, ARouteFailureNamesTheRouteLine) {
     EXPECT_THAT(Drive("route route\n").errors, HasSubstr("script:1: route needs a running stage"));
 }
 
+// The first stage's ridge is a wall too high for two jumps: the bot slides down it, and climbs it only when the route
+// says so, by leaping off it and back.
+TEST_F(DriverTest, TheBotClimbsAWallWhenTheRouteSays) {
+    WriteFile("route", "to 130\nto 162\nto 273\n");
+    const Outcome stuck = Drive("stage story 1 1\nroute route\n");
+    EXPECT_THAT(stuck.errors, HasSubstr("route:3: 'to 273' made no progress for 12 s at 162."));
+
+    WriteFile("route", "to 130\nto 162\nwall up\nto 273\n");
+    const Outcome climbed = Drive("stage story 1 1\nroute route\nexpect result won\n");
+    EXPECT_EQ(climbed.status, 0) << climbed.errors;
+    EXPECT_THAT(climbed.errors, HasSubstr("stage 1-1 won in"));
+}
+
 TEST_F(DriverTest, ALoggedErrorFailsTheRunUnlessItIsExpected) {
     AddScene("Broken", "Thing: {Nonsense: {}}");
 

@@ -67,6 +67,7 @@ struct Foe {
     std::string state;
     float hp;
     bool flying;
+    bool begins = false;  ///< It has begun to strike in this frame.
 };
 
 std::string StateOf(XLQ::Combat::IComponentManager& unit) {
@@ -136,7 +137,11 @@ private:
     /// Strikes the nearest foe within reach; false when there is none.
     bool Engage();
     /// Jumps from what is about to strike the hero; true while a jump from it lasts.
-    bool Dodge(const std::vector<Foe>& foes);
+    bool Dodge();
+    /// Faces the foe on that side, then strikes.
+    void Strike(int toward);
+    /// Looks at the foes once a frame.
+    void SeeFoes();
     /// Jumps what is ahead on the ground: a step, a wall, a gap.
     void Pathfind(int direction);
     /// Runs toward `x` for one frame; true once there.
@@ -160,7 +165,8 @@ private:
     const Route::Step* step = nullptr;
     int held = 0;
     long backingSince = -1, dodgeUntil = 0;
-    bool dodging = true;  ///< Off while a token is fetched, whose jumps are its own.
+    bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
+    std::vector<Foe> foes;  ///< As they are this frame.
     std::map<const void*, std::string> foeStates;
     long frame = 0, busyUntil = 0, nextAttack = 0, progressAt = 0, stillSince = 0;
     double best = 0, foeHealth = 0, stillX = 0;
@@ -203,6 +209,7 @@ void Bot::Frame() {
     releasing = std::move(pressed);
     Player::WaitFrame();
     ++frame;
+    SeeFoes();
 
     if (const auto* model = Model(); model && model->DieCount() > route.deaths)
         throw Failure(fmt::format("the hero died {} times; the route allows {}", model->DieCount(), route.deaths));
@@ -221,7 +228,7 @@ bool Bot::IsOnGround() const {
 
 void Bot::Progress(double measure) {
     double health = 0;
-    for (const Foe& foe : LivingFoes()) health += foe.hp;
+    for (const Foe& foe : foes) health += foe.hp;
     if (measure < best - 0.5 || health < foeHealth - 0.01 || !IsControlled()) {
         best = std::min(best, measure);
         progressAt = frame;
@@ -245,34 +252,46 @@ bool Bot::IsSafeGround(int direction, float distance) const {
     return below && !IsTrap(*below);
 }
 
-bool Bot::Dodge(const std::vector<Foe>& foes) {
-    std::map<const void*, std::string> states;
-    const Foe* striking = nullptr;
-    for (const Foe& foe : foes) {
-        states[foe.id] = foe.state;
-        const auto before = foeStates.find(foe.id);
-        const bool begins = IsStriking(foe.state) && (before == foeStates.end() || before->second != foe.state);
-        if (dodging && begins && std::abs(foe.feet.x - At().x) < DODGE_RANGE &&
-            std::abs(foe.feet.y - At().y) <= SAME_HEIGHT)
-            striking = &foe;
-    }
-    foeStates = std::move(states);
-    if (!IsOnGround() || IsBusy()) return frame < dodgeUntil;
-
+bool Bot::Dodge() {
+    if (!IsOnGround() || IsBusy() || !dodging) return frame < dodgeUntil;
     // A foe near by that begins to strike: a jump over it.
-    if (!striking) return frame < dodgeUntil;
+    const auto striking = std::ranges::find_if(foes, [this](const Foe& foe) {
+        return foe.begins && std::abs(foe.feet.x - At().x) < DODGE_RANGE &&
+               std::abs(foe.feet.y - At().y) <= SAME_HEIGHT;
+    });
+    if (striking == foes.end()) return frame < dodgeUntil;
     Hold(striking->feet.x < At().x ? -1 : 1);
     Tap(Key::J);
     busyUntil = dodgeUntil = frame + FramesIn(0.6);
     return true;
 }
 
+void Bot::SeeFoes() {
+    foes = LivingFoes();
+    std::map<const void*, std::string> states;
+    for (Foe& foe : foes) {
+        const auto before = foeStates.find(foe.id);
+        foe.begins = IsStriking(foe.state) && (before == foeStates.end() || before->second != foe.state);
+        states[foe.id] = foe.state;
+    }
+    foeStates = std::move(states);
+}
+
+void Bot::Strike(int toward) {
+    // Turned toward it first, then the blows.
+    if (Facing() != toward) return Hold(toward);
+    Hold(0);
+    if (frame >= nextAttack) {
+        Tap(Key::K);
+        nextAttack = frame + ATTACK_EVERY;
+    }
+}
+
 bool Bot::Engage() {
     const Vec2 center = Hero()->CenterPosition();
     const Foe* nearest = nullptr;
     const Foe* above = nullptr;
-    const auto foes = LivingFoes();
-    if (Dodge(foes)) return true;
+    if (Dodge()) return true;
     for (const Foe& foe : foes) {
         const Vec2 apart = foe.center - center;
         // On the same ground, or in the air at the height of the hero's middle.
@@ -310,16 +329,7 @@ bool Bot::Engage() {
     } else if (!close) {
         backingSince = -1;
     }
-    // Turned toward it first, then the blows.
-    if (Facing() != toward) {
-        Hold(toward);
-        return true;
-    }
-    Hold(0);
-    if (frame >= nextAttack) {
-        Tap(Key::K);
-        nextAttack = frame + ATTACK_EVERY;
-    }
+    Strike(toward);
     return true;
 }
 
@@ -359,14 +369,13 @@ void Bot::Pathfind(int direction) {
         rise = landing->point.y - at.y;
         break;
     }
+    // One jump for a narrow pit, a dash after it for a wide one that lands no higher, else a second jump.
     const float span = across + 0.6f;
     Tap(Key::J);
-    if (span <= 4 && rise <= 2) {
-    } else if (span <= 11 && rise <= 1.5f && span > 7.5f) {
+    if (span > 7.5f && span <= 11 && rise <= 1.5f)
         Tap(Key::U, SECOND_JUMP_AFTER);
-    } else {
+    else if (span > 4 || rise > 2)
         Tap(Key::J, SECOND_JUMP_AFTER);
-    }
     busyUntil = frame + FramesIn(0.6);
 }
 
@@ -380,28 +389,20 @@ bool Bot::RunToward(double x, bool pathfind) {
     if (Engage()) return false;
     int direction = apart < 0 ? -1 : 1;
     // A foe close by on the same ground is fought before the run goes on, even one that the hero has passed.
-    for (const Foe& foe : LivingFoes())
+    for (const Foe& foe : foes)
         if (std::abs(foe.feet.x - At().x) < CLOSE_BY && std::abs(foe.feet.y - At().y) <= SAME_HEIGHT && IsOnGround())
             direction = foe.feet.x < At().x ? -1 : 1;
     // A crate or a vase in the way is broken.
     if (IsOnGround() &&
         Physics::Raycast(At() + Vec2(0, 0.5f), Vec2(static_cast<float>(direction), 0), 1.4f, LayerMask{BREAKABLE})) {
-        if (Facing() != direction) {
-            Hold(direction);
-        } else {
-            Hold(0);
-            if (frame >= nextAttack) {
-                Tap(Key::K);
-                nextAttack = frame + ATTACK_EVERY;
-            }
-        }
+        Strike(direction);
         return false;
     }
     if (held != direction) Hold(direction);
     if (pathfind) Pathfind(direction);
 
     // Standing still: the key again, for a hero whose controls were taken while it was held (a talk, a hint); then,
-    // against something that the rays do not see, such as a crate, a blow and a jump.
+    // against something that the rays do not see, a blow and a jump.
     if (std::abs(At().x - stillX) > 0.05) {
         stillX = At().x;
         stillSince = frame;
@@ -528,7 +529,6 @@ void Bot::Fight(double range) {
         if (IsControlled() && !Engage()) {
             const Vec2 center = Hero()->CenterPosition();
             const Foe* nearest = nullptr;
-            const auto foes = LivingFoes();
             // Those on the ground first: a flyer comes down to strike, and is fought then.
             for (const Foe& foe : foes)
                 if (std::abs(foe.center.x - center.x) <= range &&
@@ -570,6 +570,7 @@ void Bot::Finish() {
 }
 
 void Bot::Run() {
+    SeeFoes();
     for (long waited = 0; !IsControlled(); ++waited) {
         if (waited > FramesIn(30)) throw Failure(fmt::format("{}: the hero never took the controls", route.file));
         Frame();
