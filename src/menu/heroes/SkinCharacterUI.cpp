@@ -9,6 +9,7 @@
 #include "core/covers/ScreenCover.h"
 #include "core/events/CpUpdateEvent.h"
 #include "core/events/EventDispatcher.h"
+#include "core/sound/SoundManager.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
 #include "data/heroes/HeroDataManager.h"
@@ -180,6 +181,7 @@ void SkinCharacterUI::OnConfirmPurchase() {
         return ScreenCover::ShowNotify("PURCHASE FAILED", "You do not have enough resources.");
     resources.ConsumeAsset(price);
     Costumes().UnlockCostume(heroId, currSelectedSkinId);
+    SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Gold_impact);
     Refresh();
 }
 

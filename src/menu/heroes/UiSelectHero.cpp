@@ -9,6 +9,7 @@
 #include "core/covers/ScreenCover.h"
 #include "core/events/CpUpdateEvent.h"
 #include "core/events/EventDispatcher.h"
+#include "core/sound/SoundManager.h"
 #include "core/widgets/AmountText.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
@@ -157,6 +158,7 @@ void UiSelectHero::UnlockCurrentHero() {
     if (!resources.IsAssetAvailable(price, true)) return ScreenCover::ShowToast("Not enough resources!");
     resources.ConsumeAsset(price);
     Heroes().UnlockCharacter(currHeroId);
+    SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Gold_impact);
     ShowHeroStatus(currHeroId);
     Heroes().SelectHero(currHeroId);
     if (onShowCharacter) onShowCharacter(currHeroId);

@@ -4,6 +4,7 @@
 
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/covers/ScreenCover.h"
+#include "core/sound/SoundManager.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
 #include "data/heroes/HeroDataManager.h"
@@ -104,6 +105,7 @@ void SalePackPanel::OnConfirmPurchase() {
     if (weapon) data.WeaponDataManager().UnlockWeapon(*weapon, 0);
     if (!listReward.empty()) resources.GainAssets(listReward, true, true);
     ScreenCover::ShowClaimRewardsPanel(listReward, false);
+    SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Gold_impact);
     ScreenCover::ShowToast("The offer is yours!");
     if (const auto root = EntryController::Instance())
         if (const auto banner = root->MainMenuController().Owner().GetComponentInChildren<SaleBannerManager>(true))

@@ -9,6 +9,7 @@
 #include "core/covers/ScreenCover.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/NotifyEvents.h"
+#include "core/sound/SoundManager.h"
 #include "core/util/TimeHelper.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
@@ -208,6 +209,7 @@ void ShopItemPanel::OnConfirmPurchase() {
     Resources().GainAsset(entity.itemValue, true, true);
     record.BuyItem(slot);
     itemShopSlotViews[slot]->EnableSoldTick(true);
+    SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Gold_impact);
 }
 
 void ShopItemPanel::OnFinishedVideo() {

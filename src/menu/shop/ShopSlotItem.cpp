@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/covers/ScreenCover.h"
+#include "core/sound/SoundManager.h"
 #include "core/widgets/AmountText.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
@@ -50,6 +51,7 @@ void ShopSlotItem::OnExchangeConfirmed() {
         return ScreenCover::ShowToast("Not enough resources!");
     resources.GainAsset(config.TotalAssetGain(), true, true);
     resources.ConsumeAsset(config.AssetExchange());
+    SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Gold_impact);
     ScreenCover::ShowToast("Purchase successful!");
 }
 
