@@ -189,6 +189,7 @@
 #include "menu/weapon/WeaponWidgets.h"
 #include "online/AdsManager.h"
 #include "online/GameAnalytics.h"
+#include "online/SocialSignIn.h"
 #include "online/dev/AdsShowcase.h"
 #include "services/ads/AdView.h"
 #include "stage/GameplayController.h"
@@ -314,6 +315,7 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::EntryPanel>("EntryPanel");
     types.Add<GameInitController>("GameInitController");
     types.Add<XLQ::UI::MoviePlayer>("MoviePlayer");
+    types.Add<SocialSignInDialog>("SocialSignInDialog");
     types.Add<PersistAcrossScenes>("PersistAcrossScenes");
 
     // Ads and analytics: the game's clients, and the frame of our own network's ads

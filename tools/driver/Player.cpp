@@ -1,12 +1,15 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "Stage.h"
 #include "Words.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Runtime.h"
+#include "services/backend/client/BackendLink.h"
 
 namespace Driver::Player {
 namespace {
@@ -28,6 +31,9 @@ void WaitFrame() {
     if (Runtime::Current().IsQuitting()) throw Failure("the game has quit");
     Runtime::Current().Step(FRAME);
     Stage::WatchVerdict();
+    // The backend answers in real time: while the game waits for it, so does the script, as a player would.
+    if (GetSystem<Services::Backend::BackendLink>().IsWaiting())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void Wait(double seconds) {

@@ -34,6 +34,7 @@ protected:
         options.database = folder / "backend.db";
         options.lightPassphraseHashing = true;
         options.maxUploadBytes = 1024;
+        options.sessionLifetime = std::chrono::hours(24 * 30);  // seasons take days
         options.clock = [this] { return now; };
         server = std::make_unique<BackendServer>(options);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
@@ -202,6 +203,121 @@ TEST_F(BackendServerTest, AdministrationNeedsTheRightThatOnlyTheOperatorGrants) 
     EXPECT_EQ(Event(mira.session, "checkJoinSeason")["data"]["Join"]["stat"], "end");
     EXPECT_EQ(ErrorOf(Event(mira.session, "changeSeasonStatus", {{"stat", 9}})),
               "stat is 0 (open), 1 (close), 2 (end) or 3 (stop)");
+}
+
+/// A hero set of the game's own form, as the arena screens send it.
+const char* const HERO =
+    R"({"heroId":0,"costumeId":0,"defaultWeaponType":0,"listEquipedWeapon":[{"weaponType":0,"weaponId":0,"weaponStar":1,"weaponLevel":3}],"baseStatsLevel":[],"equipedGearData":{}})";
+
+class ArenaServerTest : public BackendServerTest {
+protected:
+    Player Join(const std::string& name) {
+        auto player = SignUp(name);
+        Event(player.session, "set_my_hero", {{"name", name}, {"rank", 0}, {"data", HERO}});
+        const auto joined = Event(player.session, "joinSeason");
+        EXPECT_EQ(ErrorOf(joined), "");
+        return player;
+    }
+    /// Finds an opponent and reports the battle with it.
+    json Battle(const Player& player, const std::string& result) {
+        const auto found = Event(player.session, "findCompetitor");
+        if (!ErrorOf(found).empty()) return found;
+        const std::string name = found["data"]["compertitor"]["name"];
+        return Event(player.session, "sendResult", {{"result", result}, {"competitor", name + "^6/1/2026"}});
+    }
+};
+
+TEST_F(ArenaServerTest, AJoinedPlayerFindsAGroupOfThirtyFilledWithTrainingRivals) {
+    const auto mira = SignUp("Mira");
+    const auto check = Event(mira.session, "checkJoinSeason")["data"];
+    EXPECT_EQ(check["Join"]["current"], false);
+    EXPECT_EQ(check["Join"]["stat"], "open");
+    EXPECT_FALSE(check.contains("reward"));
+    EXPECT_EQ(ErrorOf(Event(mira.session, "findCompetitor")), "Join the season first");
+
+    Event(mira.session, "set_my_hero", {{"name", "Mira"}, {"rank", 0}, {"data", HERO}});
+    const auto info = Event(mira.session, "joinSeason")["data"];
+    EXPECT_EQ(info["season"]["stat"], "open");
+    EXPECT_EQ(info["season"]["id"], 1);
+    EXPECT_EQ(info["info"]["group"], "G1");
+    EXPECT_EQ(info["Times"], 10);
+    EXPECT_EQ(info["hero"]["data"], HERO);
+    EXPECT_EQ(Event(mira.session, "checkJoinSeason")["data"]["Join"]["current"], true);
+
+    const auto board = Event(mira.session, "getLeaderBoard")["data"]["leaderboard"];
+    ASSERT_EQ(board.size(), 30u);
+    int rivals = 0;
+    for (const auto& row : board) {
+        if (row["id"] == mira.id) continue;
+        EXPECT_TRUE(row["name"].get<std::string>().starts_with("Training Shade ")) << row;
+        ++rivals;
+    }
+    EXPECT_EQ(rivals, 29);
+
+    // A second player takes a rival's place in the same group.
+    const auto oren = Join("Oren");
+    EXPECT_EQ(Event(oren.session, "joinSeason")["data"]["info"]["group"], "G1");
+    EXPECT_EQ(Event(oren.session, "getLeaderBoard")["data"]["leaderboard"].size(), 30u);
+}
+
+TEST_F(ArenaServerTest, AResultCountsOnceAndOnlyForAnOpponentHandedOut) {
+    const auto mira = Join("Mira");
+    EXPECT_EQ(ErrorOf(Event(mira.session, "sendResult", {{"result", "win"}, {"competitor", "Anyone^6/1/2026"}})),
+              "No battle with this opponent was handed out");
+
+    const auto found = Event(mira.session, "findCompetitor")["data"]["compertitor"];
+    const std::string name = found["name"];
+    const json result{{"result", "win"}, {"competitor", name + "^6/1/2026"}};
+    EXPECT_EQ(ErrorOf(Event(mira.session, "sendResult", {{"result", "win"}, {"competitor", "Other^6/1/2026"}})),
+              "No battle with this opponent was handed out");
+    EXPECT_EQ(Event(mira.session, "sendResult", result)["data"], (json{{"bonus", 25}, {"score", 25}, {"strings", 1}}));
+    EXPECT_EQ(ErrorOf(Event(mira.session, "sendResult", result)), "No battle with this opponent was handed out");
+
+    EXPECT_EQ(Battle(mira, "win")["data"], (json{{"bonus", 26}, {"score", 51}, {"strings", 2}}));
+    EXPECT_EQ(Battle(mira, "lose")["data"], (json{{"bonus", -10}, {"score", 41}, {"strings", 0}}));
+    EXPECT_EQ(Event(mira.session, "joinSeason")["data"]["Times"], 7);
+
+    const auto history = Event(mira.session, "getPVPHistory")["data"]["history"];
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history[0]["result"], "lose");
+    EXPECT_EQ(history[2]["competitor"], name + "^6/1/2026");
+}
+
+TEST_F(ArenaServerTest, SeasonsEndByTheClockPromoteTheTopTenAndRewardOnce) {
+    const auto mira = Join("Mira");
+    const auto oren = Join("Oren");
+    for (int battle = 0; battle < 10; ++battle) {
+        EXPECT_EQ(ErrorOf(Battle(mira, "win")), "");
+        EXPECT_EQ(ErrorOf(Battle(oren, "lose")), "");
+    }
+    EXPECT_EQ(ErrorOf(Event(mira.session, "findCompetitor")), "No battles left this season");
+
+    now += 5 * DAY_MS;  // Sunday: the season is over
+    const auto check = Event(mira.session, "checkJoinSeason")["data"];
+    EXPECT_EQ(check["Join"]["stat"], "end");
+    EXPECT_EQ(check["reward"], (json{{"season", 1}, {"rank", 1}, {"reward", 1}, {"previndex", 1}}));
+    EXPECT_EQ(Event(oren.session, "checkJoinSeason")["data"]["reward"]["reward"], 0);
+    EXPECT_EQ(ErrorOf(Event(mira.session, "findCompetitor")), "The season is over");
+    EXPECT_EQ(Event(mira.session, "getRankInfo")["data"]["rank"], (json{{"rank", 1}, {"max", 1}}));
+
+    EXPECT_EQ(ErrorOf(Event(mira.session, "getReward")), "");
+    EXPECT_EQ(ErrorOf(Event(mira.session, "getReward")), "No season reward waits");
+    EXPECT_FALSE(Event(mira.session, "checkJoinSeason")["data"].contains("reward"));
+
+    now += 1 * DAY_MS;  // Monday: the next season opens, and the player joins it afresh
+    const auto next = Event(mira.session, "joinSeason")["data"];
+    EXPECT_EQ(next["season"]["id"], 2);
+    EXPECT_EQ(next["season"]["stat"], "open");
+    EXPECT_EQ(next["info"]["score"], 0);
+    EXPECT_EQ(next["Times"], 10);
+}
+
+TEST_F(ArenaServerTest, TheOperatorsAdministratorResetsTheBattlesLeft) {
+    const auto mira = Join("Mira");
+    Battle(mira, "win");
+    BackendServer::GrantAdmin(folder / "backend.db", mira.account);
+    EXPECT_EQ(ErrorOf(Event(mira.session, "resetTimesAttack")), "");
+    EXPECT_EQ(Event(mira.session, "joinSeason")["data"]["Times"], 10);
 }
 
 }  // namespace

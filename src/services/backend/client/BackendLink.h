@@ -29,6 +29,8 @@ public:
     /// Puts `replacement` in place of the service, for tests.
     void Use(std::unique_ptr<BackendService> replacement);
     bool HasService() const { return service != nullptr; }
+    /// Whether the game waits for an answer of the backend.
+    bool IsWaiting() const { return service && service->IsWaiting(); }
     /// The address of the server inside the game, or empty when there is none.
     std::string LocalUrl() const;
 

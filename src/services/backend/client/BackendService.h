@@ -88,6 +88,8 @@ public:
 
     /// Runs the callbacks of answers that have arrived. Called once a frame on the main thread.
     virtual void Deliver() = 0;
+    /// Whether a request is still under way or its answer waits for `Deliver`.
+    virtual bool IsWaiting() const { return false; }
 };
 
 }  // namespace Services::Backend

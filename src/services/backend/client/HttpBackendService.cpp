@@ -39,6 +39,8 @@ HttpBackendService::HttpBackendService(HttpBackendOptions options) : options(std
                     jobs.pop_front();
                 }
                 job();
+                std::lock_guard lock(mutex);
+                --running;
             }
         });
     Ping();
@@ -57,6 +59,7 @@ void HttpBackendService::RunOnWorker(std::function<void()> job) {
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
+        ++running;
     }
     wake.notify_one();
 }
@@ -74,6 +77,11 @@ void HttpBackendService::Deliver() {
     }
     for (auto& call : ready) call();
     if (available == false && !pinging && std::chrono::steady_clock::now() >= nextPing) Ping();
+}
+
+bool HttpBackendService::IsWaiting() const {
+    std::lock_guard lock(mutex);
+    return running > 0 || !answers.empty();
 }
 
 void HttpBackendService::Ping() {
@@ -276,7 +284,7 @@ void HttpBackendService::AddMessageListener(MessageListener listener) {
 
 void HttpBackendService::AddAvailabilityListener(AvailabilityListener listener) {
     availabilityListeners.push_back(listener);
-    if (available) AnswerOnMain([listener, value = *available] { listener(value); });
+    if (available) listener(*available);
 }
 
 }  // namespace Services::Backend

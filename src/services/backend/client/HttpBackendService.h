@@ -41,6 +41,7 @@ public:
     void AddMessageListener(MessageListener listener) override;
     void AddAvailabilityListener(AvailabilityListener listener) override;
     void Deliver() override;
+    bool IsWaiting() const override;
 
     const std::string& Url() const { return options.url; }
 
@@ -70,7 +71,8 @@ private:
     std::chrono::steady_clock::time_point nextPing;
     bool pinging = false;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
+    int running = 0;  ///< Jobs taken or queued and not yet done.
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
     std::deque<std::function<void()>> answers;

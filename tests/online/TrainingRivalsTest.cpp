@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/stats/HeroAttributeSet.h"
+#include "services/backend/server/Accounts.h"
+
+using namespace Services::Backend;
+
+TEST(TrainingRivals, FillAGroupWithLoadoutsThatTheGameCanSpawn) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rivals-" + RandomToken(6));
+    std::filesystem::create_directories(folder);
+    {
+        ServerOptions options;
+        options.database = folder / "backend.db";
+        options.lightPassphraseHashing = true;
+        Accounts accounts(options);
+        const auto social = accounts.SocialLogin({{"name", "Mira"}, {"passphrase", "moth lantern"}}).body["data"];
+        accounts.Register({{"userName", social["userid"]}, {"password", social["token"]}});
+        const std::string session =
+            accounts.Authenticate({{"userName", social["userid"]}, {"password", social["token"]}})
+                .body["data"]["session"];
+        accounts.Event(session, {{"eventKey", "joinSeason"}});
+    }
+    Database db(folder / "backend.db");
+    const auto rivals = db.Query("SELECT name, hero FROM entries WHERE rival = 1");
+    ASSERT_EQ(rivals.size(), 29u);
+    for (const auto& row : rivals) {
+        EXPECT_TRUE(AsText(row[0]).starts_with("Training Shade ")) << AsText(row[0]);
+        const auto set = XLQ::HeroAttributeSet::FromJson(AsText(row[1]));
+        ASSERT_TRUE(set) << AsText(row[1]);
+        EXPECT_TRUE(set->heroId == 0 || set->heroId == 1);
+        ASSERT_EQ(set->listEquipedWeapon.size(), 1u);
+        EXPECT_EQ(set->listEquipedWeapon[0].weaponType, set->defaultWeaponType);
+        EXPECT_LE(set->listEquipedWeapon[0].weaponStar, 4);
+        EXPECT_LE(set->listEquipedWeapon[0].weaponLevel, 20);
+    }
+    std::filesystem::remove_all(folder);
+}
