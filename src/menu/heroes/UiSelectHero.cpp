@@ -23,6 +23,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "menu/common/FindPart.h"
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
 
@@ -32,19 +33,13 @@ namespace XLQ::Entry::Heroes {
 
 namespace {
 
+constexpr std::string_view WIDGET = "hero carousel";
+
 Data::DataManager& Data() {
     return Data::DataManager::Instance();
 }
 Data::Character::HeroDataManager& Heroes() {
     return Data().HeroDataManager();
-}
-
-template <class T>
-Engine::Ref<T> Part(Engine::SceneObject& owner, std::string_view path, bool required = true) {
-    const auto found = owner.Find(path);
-    const auto part = found ? found->GetComponent<T>() : nullptr;
-    if (!part && required) throw std::logic_error(fmt::format("The hero carousel lacks its part {}", path));
-    return part;
 }
 
 }  // namespace
@@ -68,16 +63,16 @@ void UiSelectHero::OnDestroyed() {
 void UiSelectHero::Init() {
     if (isInit) return;
     auto& owner = Owner();
-    btnNext = Part<Engine::Button>(owner, "btn_next");
-    btnPrev = Part<Engine::Button>(owner, "btn_prev");
-    btnUnlock = Part<Engine::Button>(owner, "bg_name/btn_unlock");
+    btnNext = Common::FindPart<Engine::Button>(owner, "btn_next", WIDGET);
+    btnPrev = Common::FindPart<Engine::Button>(owner, "btn_prev", WIDGET);
+    btnUnlock = Common::FindPart<Engine::Button>(owner, "bg_name/btn_unlock", WIDGET);
     // A screen without a try button offers no try-out.
-    btnTry = Part<Engine::Button>(owner, "bg_name/btn_try", false);
-    imgAvatar = Part<Engine::UiImage>(owner, "bg_name/avatar");
-    txtName = Part<Engine::UiText>(owner, "bg_name/name");
-    txtCp = Part<Engine::UiText>(owner, "bg_name/text_cp");
-    modelAnchor = Part<Engine::UiRect>(owner, "model_anchor");
-    assetSlotView = Part<UI::AssetSlotView>(owner, "bg_name/btn_unlock/AssetSlotView");
+    btnTry = Common::FindPart<Engine::Button>(owner, "bg_name/btn_try", WIDGET, false);
+    imgAvatar = Common::FindPart<Engine::UiImage>(owner, "bg_name/avatar", WIDGET);
+    txtName = Common::FindPart<Engine::UiText>(owner, "bg_name/name", WIDGET);
+    txtCp = Common::FindPart<Engine::UiText>(owner, "bg_name/text_cp", WIDGET);
+    modelAnchor = Common::FindPart<Engine::UiRect>(owner, "model_anchor", WIDGET);
+    assetSlotView = Common::FindPart<UI::AssetSlotView>(owner, "bg_name/btn_unlock/AssetSlotView", WIDGET);
     iconLock = owner.Find("bg_name/avatar/lock");
     if (!iconLock) throw std::logic_error("The hero carousel lacks its lock");
     isInit = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "menu/common/FindPart.h"
 #include "menu/sales/BannerItems.h"
 #include "menu/sales/BannerSaleItemConfig.h"
 #include "menu/sales/SalePackPanel.h"
@@ -19,13 +20,7 @@ namespace XLQ::Entry::Sales {
 
 namespace {
 
-template <class T>
-Engine::Ref<T> Part(Engine::SceneObject& owner, std::string_view path) {
-    const auto found = owner.Find(path);
-    const auto part = found ? found->GetComponent<T>() : nullptr;
-    if (!part) throw std::logic_error(fmt::format("The sale banner lacks its part {}", path));
-    return part;
-}
+constexpr std::string_view WIDGET = "sale banner";
 
 }  // namespace
 
@@ -38,10 +33,10 @@ void SaleBannerManager::OnCreated() {
     auto& owner = Owner();
     bannerView = owner.Find("banner_view");
     if (!bannerView) throw std::logic_error("The sale banner lacks its part banner_view");
-    txtPackName = Part<Engine::UiText>(owner, "banner_view/pack_name/txt_pack_name");
-    btnNext = Part<Engine::Button>(owner, "banner_view/pack_name/btn_next_pack");
-    btnBanner = Part<Engine::Button>(owner, "banner_view/banner_mask/banner_item");
-    imgBanner = Part<Engine::UiImage>(owner, "banner_view/banner_mask/banner_item");
+    txtPackName = Common::FindPart<Engine::UiText>(owner, "banner_view/pack_name/txt_pack_name", WIDGET);
+    btnNext = Common::FindPart<Engine::Button>(owner, "banner_view/pack_name/btn_next_pack", WIDGET);
+    btnBanner = Common::FindPart<Engine::Button>(owner, "banner_view/banner_mask/banner_item", WIDGET);
+    imgBanner = Common::FindPart<Engine::UiImage>(owner, "banner_view/banner_mask/banner_item", WIDGET);
     btnNext->onClick.Add(this, [this] { OnClickNext(); });
     btnBanner->onClick.Add(this, [this] { OpenBannerByIndex(); });
     poolBannerItems = {std::make_shared<KittyComboBanner>(), std::make_shared<BloodMoonWeaponBanner>()};

@@ -139,17 +139,13 @@ void ShopItemPanel::UpdateFreeSlotItem() {
 Engine::Routine ShopItemPanel::RefreshDayShop() {
     for (;;) {
         // The clock is read at every step, so that the count stays true when the device's clock moves. The day's
-        // draw runs here rather than through `OnActive`, which would stop this very routine.
+        // draw runs here rather than through `OnActive`, whose check-in would stop this very routine.
         if (Record().IsTimeToRefreshShop(TimeHelper::Now())) {
             Record().RefreshShopByDay();
             Record().SetLastTimeCheckInShop(TimeHelper::Now());
             UpdateShopItemSlots();
             UpdateRefreshButton();
-            refreshFreeItemRoutine.Stop();
-            if (!TryFreeSlot() && !itemShopSlotViews.empty()) {
-                itemShopSlotViews[FREE_SLOT]->EnableSoldTick(true);
-                refreshFreeItemRoutine = StartRoutine(RefreshFreeItem());
-            }
+            UpdateFreeSlotItem();
         }
         const auto timeLeft = SecondsUntil(TimeHelper::StartDayOfMoment(TimeHelper::Now() + TimeHelper::ONE_DAY));
         txtRefreshDay->SetText(fmt::format(fmt::runtime(DAILY_TIMER_FORMAT), TimeSpanText(timeLeft)));
