@@ -10,4 +10,10 @@ Services::Backend::BackendService& Backend() {
     return Engine::GetSystem<Services::Backend::BackendLink>().Service({settings.backendUrl, settings.backendCaFile});
 }
 
+std::string BackendUrl() {
+    Backend();
+    const auto& url = AppSettings::Current().backendUrl;
+    return url.empty() ? Engine::GetSystem<Services::Backend::BackendLink>().LocalUrl() : url;
+}
+
 }  // namespace Online

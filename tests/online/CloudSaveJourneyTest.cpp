@@ -97,6 +97,7 @@ protected:
         });
         ASSERT_TRUE(Pump([&] { return !social.is_null(); }));
         ASSERT_TRUE(social.contains("token")) << social.dump();
+        account = social["userid"];
         server->RequestSignUp(social["userid"], social["token"], name, "", [&](const json& a) { signUp = a; });
         ASSERT_TRUE(Pump([&] { return !signUp.is_null(); }));
         server->RequestLogin(social["userid"], social["token"], [&](const json& a) { login = a; });
@@ -133,6 +134,7 @@ protected:
     }
 
     XLQServer* server = nullptr;
+    std::string account;  ///< The social account id of the last sign-in.
 };
 
 TEST_F(CloudSaveJourneyTest, TwoPlayersBackUpAndOneRestoresOnAnotherDevice) {
@@ -143,6 +145,7 @@ TEST_F(CloudSaveJourneyTest, TwoPlayersBackUpAndOneRestoresOnAnotherDevice) {
     WriteSaves("Mira");
     ASSERT_TRUE(Transfer(true));
     const std::string miraId = server->MyUser()->id;
+    const std::string miraAccount = account;
 
     UseFolder("oren", backend.Url());
     SignIn("Oren", "river stone");
@@ -162,6 +165,24 @@ TEST_F(CloudSaveJourneyTest, TwoPlayersBackUpAndOneRestoresOnAnotherDevice) {
     SignIn("Oren", "river stone");
     ASSERT_TRUE(Transfer(false));
     EXPECT_TRUE(HasSaves("Oren"));
+
+    // Season administration is for the account that the operator names, by the program, and for no other.
+    auto command = [&](auto send) {
+        json answer;
+        send([&](const json& a) { answer = a; });
+        EXPECT_TRUE(Pump([&] { return !answer.is_null(); }));
+        return answer.value("result", false);
+    };
+    EXPECT_FALSE(command([&](auto done) { server->SendResetTurnAttack(done); }));
+    const auto program =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lanternfall-backend";
+    const std::string grant = program.string() + " --db " + (folder / "backend.db").string() + " --grant-admin " +
+                              miraAccount + " >/dev/null";
+    ASSERT_EQ(std::system(grant.c_str()), 0);
+    EXPECT_FALSE(command([&](auto done) { server->SendResetTurnAttack(done); }));  // Oren is still no administrator
+    UseFolder("third", backend.Url());
+    SignIn("Mira", "moth lantern");
+    EXPECT_TRUE(command([&](auto done) { server->SendResetTurnAttack(done); }));
 }
 
 TEST_F(CloudSaveJourneyTest, ABackendThatStopsHalfwayLosesNothingAndReportsNoSuccess) {

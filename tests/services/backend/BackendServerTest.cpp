@@ -191,6 +191,15 @@ TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndTheServerGoesOn) {
     EXPECT_EQ(client->Get("/v1/ping")->status, 200);
 }
 
+TEST_F(BackendServerTest, TheFeedbackFormTakesAnAddressAndAText) {
+    const httplib::Params good{
+        {"email", "mira@example.org"}, {"feedback", "The wolves bite hard"}, {"platform", "Linux"}};
+    EXPECT_EQ(client->Post("/feedback", good)->status, 200);
+    const httplib::Params noAddress{{"email", "mira"}, {"feedback", "The wolves bite hard"}};
+    EXPECT_EQ(client->Post("/feedback", noAddress)->status, 400);
+    EXPECT_EQ(client->Post("/feedback", httplib::Params{{"email", "mira@example.org"}})->status, 400);
+}
+
 TEST_F(BackendServerTest, AdministrationNeedsTheRightThatOnlyTheOperatorGrants) {
     const auto mira = SignUp("Mira");
     EXPECT_EQ(ErrorOf(Event(mira.session, "changeSeasonStatus", {{"stat", 2}})), "Only an administrator may do this");
