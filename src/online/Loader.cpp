@@ -32,12 +32,6 @@ bool IsSaveFile(const std::string& file) {
     return false;
 }
 
-std::string FileOfKey(const std::string& key) {
-    for (const auto& [cloudKey, file] : Table())
-        if (cloudKey == key) return file;
-    return "";
-}
-
 /// Whether the bytes hold a whole save record.
 bool IsReadableSave(const std::string& bytes) {
     if (bytes.empty() || bytes.size() > Loader::MAX_FILE_BYTES) return false;
@@ -198,7 +192,7 @@ void Loader::EndUpload() {
     Log::Info("EndUpload - List size: {}", stored.size());
     std::vector<Services::Backend::Attribute> attributes{{"version", std::int64_t(0)}};
     for (const char* key : SAVE_ORDER) {
-        const auto found = stored.find(FileOfKey(key));
+        const auto found = stored.find(XLQServer::FileOfKey(key));
         attributes.push_back({key, found == stored.end() ? std::string() : found->second});
     }
     Online::Backend().LogEvent("xlq_evt_save_data", std::move(attributes), [this, stored](const Reply& reply) {

@@ -18,12 +18,6 @@ const char* const GROUPS[][6] = {
     {"Data2", "reward", "shop", "quest", "story", "tower"},
 };
 
-std::string FileOfKey(const std::string& key) {
-    for (const auto& [cloudKey, file] : XLQServer::KeyFileTable())
-        if (cloudKey == key) return file;
-    return "";
-}
-
 }  // namespace
 
 void ServerUser::GetUserDataInfo() {
@@ -54,7 +48,7 @@ void ServerUser::GetUserDataInfo() {
             }
             for (int i = 1; i < 6 && group[i]; ++i) {
                 const auto member = values.find(group[i]);
-                user->dataIDs[FileOfKey(group[i])] =
+                user->dataIDs[XLQServer::FileOfKey(group[i])] =
                     member != values.end() && member->is_string() ? member->get<std::string>() : "";
             }
         }

@@ -91,6 +91,12 @@ const std::vector<std::pair<std::string, std::string>>& XLQServer::KeyFileTable(
     return table;
 }
 
+std::string XLQServer::FileOfKey(const std::string& key) {
+    for (const auto& [cloudKey, file] : KeyFileTable())
+        if (cloudKey == key) return file;
+    return "";
+}
+
 void XLQServer::OnCreated() {
     Owner().KeepAcrossScenes();
     for (const auto& [key, file] : KeyFileTable()) idKeys[key] = file;

@@ -31,6 +31,8 @@ public:
 
     /// Cloud key -> save file, in the order of transfer.
     static const std::vector<std::pair<std::string, std::string>>& KeyFileTable();
+    /// The save file of a cloud key; empty for a key that is not in the table.
+    static std::string FileOfKey(const std::string& key);
 
     std::shared_ptr<ServerUser> MyUser() const { return mUser; }
     bool IsAvailable() const { return available; }

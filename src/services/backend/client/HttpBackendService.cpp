@@ -171,31 +171,33 @@ Reply HttpBackendService::Call(const std::string& path, const Json& body, const 
     return {answer.value("data", Json()), Json()};
 }
 
-void HttpBackendService::Register(std::string displayName, std::string userName, std::string password,
-                                  ReplyCallback callback) {
-    const Json body{{"displayName", displayName}, {"userName", userName}, {"password", password}};
-    RunOnWorker([this, body, callback = std::move(callback)] {
-        auto reply = Call("/v1/register", body, "");
-        AnswerOnMain([this, reply, callback] {
-            NoteReach(reply);
-            if (callback) callback(reply);
-        });
+void HttpBackendService::Request(std::string path, Json body, ReplyCallback callback,
+                                 std::function<void(Reply&)> adjust) {
+    RunOnWorker([this, path = std::move(path), body = std::move(body), token = session, callback = std::move(callback),
+                 adjust = std::move(adjust)]() mutable {
+        auto reply = Call(path, body, token);
+        AnswerOnMain(
+            [this, reply = std::move(reply), callback = std::move(callback), adjust = std::move(adjust)]() mutable {
+                NoteReach(reply);
+                if (adjust && !reply.HasErrors()) adjust(reply);
+                if (callback) callback(reply);
+            });
     });
 }
 
+void HttpBackendService::Register(std::string displayName, std::string userName, std::string password,
+                                  ReplyCallback callback) {
+    Request("/v1/register", {{"displayName", displayName}, {"userName", userName}, {"password", password}},
+            std::move(callback));
+}
+
 void HttpBackendService::Authenticate(std::string userName, std::string password, ReplyCallback callback) {
-    const Json body{{"userName", userName}, {"password", password}};
-    RunOnWorker([this, body, callback = std::move(callback)] {
-        auto reply = Call("/v1/authenticate", body, "");
-        AnswerOnMain([this, reply, callback]() mutable {
-            NoteReach(reply);
-            if (!reply.HasErrors()) {
+    Request("/v1/authenticate", {{"userName", userName}, {"password", password}}, std::move(callback),
+            [this](Reply& reply) {
+                // The session stays with the link; callers see only the account.
                 session = reply.data.value("session", "");
                 reply.data.erase("session");
-            }
-            if (callback) callback(reply);
-        });
-    });
+            });
 }
 
 void HttpBackendService::SignOut() {
@@ -203,37 +205,20 @@ void HttpBackendService::SignOut() {
 }
 
 void HttpBackendService::LogEvent(std::string eventKey, std::vector<Attribute> attributes, ReplyCallback callback) {
-    const Json body{{"eventKey", eventKey}, {"attributes", AttributesObject(attributes)}};
-    RunOnWorker([this, body, token = session, callback = std::move(callback)] {
-        auto reply = Call("/v1/event", body, token);
-        AnswerOnMain([this, reply, callback] {
-            NoteReach(reply);
-            if (callback) callback(reply);
-        });
-    });
+    Request("/v1/event", {{"eventKey", eventKey}, {"attributes", AttributesObject(attributes)}}, std::move(callback));
 }
 
 void HttpBackendService::GetUploadUrl(ReplyCallback callback) {
-    RunOnWorker([this, token = session, callback = std::move(callback)] {
-        auto reply = Call("/v1/upload-url", Json::object(), token);
-        if (!reply.HasErrors()) reply.data["url"] = options.url + reply.data.value("path", "");
-        AnswerOnMain([this, reply, callback] {
-            NoteReach(reply);
-            if (callback) callback(reply);
-        });
-    });
+    Request("/v1/upload-url", Json::object(), std::move(callback), [this](Reply& reply) { MakeAbsolute(reply); });
 }
 
 void HttpBackendService::GetUploadedFile(std::string uploadId, ReplyCallback callback) {
-    const Json body{{"uploadId", uploadId}};
-    RunOnWorker([this, body, token = session, callback = std::move(callback)] {
-        auto reply = Call("/v1/uploaded-file", body, token);
-        if (!reply.HasErrors()) reply.data["url"] = options.url + reply.data.value("path", "");
-        AnswerOnMain([this, reply, callback] {
-            NoteReach(reply);
-            if (callback) callback(reply);
-        });
-    });
+    Request("/v1/uploaded-file", {{"uploadId", uploadId}}, std::move(callback),
+            [this](Reply& reply) { MakeAbsolute(reply); });
+}
+
+void HttpBackendService::MakeAbsolute(Reply& reply) const {
+    reply.data["url"] = options.url + reply.data.value("path", "");
 }
 
 void HttpBackendService::PostForm(std::string url, std::vector<FormPart> parts, HttpCallback callback) {
@@ -268,14 +253,7 @@ void HttpBackendService::Get(std::string url, HttpCallback callback) {
 }
 
 void HttpBackendService::SocialLogin(std::string name, std::string passphrase, ReplyCallback callback) {
-    const Json body{{"name", name}, {"passphrase", passphrase}};
-    RunOnWorker([this, body, callback = std::move(callback)] {
-        auto reply = Call("/social/login", body, "");
-        AnswerOnMain([this, reply, callback] {
-            NoteReach(reply);
-            if (callback) callback(reply);
-        });
-    });
+    Request("/social/login", {{"name", name}, {"passphrase", passphrase}}, std::move(callback));
 }
 
 void HttpBackendService::AddMessageListener(MessageListener listener) {

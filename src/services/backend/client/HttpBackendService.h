@@ -46,6 +46,11 @@ public:
     const std::string& Url() const { return options.url; }
 
 private:
+    /// Posts `body` to the backend's `path` from a worker; on the main thread `adjust` may change a successful reply
+    /// before `callback` has it.
+    void Request(std::string path, Json body, ReplyCallback callback, std::function<void(Reply&)> adjust = {});
+    /// Turns the path that the backend handed out into an address.
+    void MakeAbsolute(Reply& reply) const;
     /// A JSON request to the backend's own address, run on a worker.
     Reply Call(const std::string& path, const Json& body, const std::string& session);
     HttpResult Send(const std::string& url, const std::string& method, const std::string& body,
