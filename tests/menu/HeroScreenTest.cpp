@@ -72,7 +72,7 @@ TEST_F(HeroScreen, ALevelUpTakesItsPriceSavesAndShowsTheNewPower) {
     EXPECT_EQ(Level(BaseStatProperty::Attack), 1);
     EXPECT_EQ(Owned(GOLD), gold - 200);
     EXPECT_EQ(Owned(WISPS), wisps - 1);
-    EXPECT_EQ(Owned(ATTACK_MAT), mat - 2);
+    EXPECT_EQ(Owned(ATTACK_MAT), mat - 1);
     EXPECT_EQ(Data().DailyQuestManager().GetQuestProcess(XLQ::Data::Quest::QuestId::UpgradeProperty), 1);
     EXPECT_EQ(Page().Button(BaseStatProperty::Attack).LitPips(), 1);
     EXPECT_NE(PowerText(), powerBefore);
@@ -93,7 +93,7 @@ TEST_F(HeroScreen, ARefusedUpgradeSaysWhyAndSpendsNothing) {
         bool goldCounterFlashes;
     } cases[] = {
         {"gold short", GOLD, 150, "Not enough gold", true},
-        {"own material short", DEFENSE_MAT, 1, "Not enough materials", false},
+        {"own material short", DEFENSE_MAT, 0, "Not enough materials", false},
         {"wisps short", WISPS, 0, "Not enough materials", false},
     };
     int goldWarnings = 0;

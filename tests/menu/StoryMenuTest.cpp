@@ -139,7 +139,7 @@ TEST_F(StoryPage, AMilestoneIsClaimedOnceAndOnlyWhenReached) {
     Press(milestone(2));
     EXPECT_EQ(resources.GetAsset(AssetType::Asset, 1), gold + 2000);
     EXPECT_FALSE(Story().IsClaimedStarRewardAtMilestone(1, 18));
-    EXPECT_EQ(shownRewards, (std::vector<Shown>{{3, false}, {3, true}})) << "a claim, then a preview";
+    EXPECT_EQ(shownRewards, (std::vector<Shown>{{3, false}, {4, true}})) << "a claim, then a preview";
 }
 
 TEST_F(StoryPage, TheInfoBoxListsOnlyTheTargetsOfTheChosenStage) {

@@ -65,11 +65,11 @@ TEST_F(WeaponPage, ALevelUpSpendsItsCostsAndReopeningDoesNotRepeatIt) {
     Page().UpgradeWeaponBtnClick();
     EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 1);
     EXPECT_EQ(Resources().GetAsset(AssetType::Asset, 1), gold - 300);
-    EXPECT_EQ(Resources().GetAsset(AssetType::Item, 10), 998);
+    EXPECT_EQ(Resources().GetAsset(AssetType::Item, 10), 999);
 }
 
 TEST_F(WeaponPage, AShortMaterialOrShortGoldRefusesTheUpgradeAndSpendsNothing) {
-    const struct { int gold, whetstones, oils; } cases[] = {{100000, 2, 1}, {100000, 0, 0}, {299, 2, 2}};
+    const struct { int gold, whetstones, oils; } cases[] = {{100000, 1, 0}, {100000, 0, 0}, {299, 1, 1}};
     for (const auto& [gold, whetstones, oils] : cases) {
         Give(AssetType::Asset, 1, gold);
         Give(AssetType::Item, 10, whetstones);

@@ -1,0 +1,150 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/config/ConfigAssetRegistry.h"
+#include "core/config/GameConfig.h"
+#include "data/DataManager.h"
+#include "data/enemies/CharacterStatConfig.h"
+#include "data/heroes/PropertyUpgradeConfig.h"
+#include "data/stats/PropertyStatUtils.h"
+#include "data/weapons/WeaponUpgradeResourceConfig.h"
+#include "engine/content/Content.h"
+#include "engine/content/EnumNames.h"
+#include "engine/content/Node.h"
+#include "stage/loot/GameLootConfig.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Balance = EngineTest;
+using XLQ::Data::AssetStruct;
+
+/// One stage's expected loadout, as tests/routes/loadouts.yaml gives it.
+struct Expected {
+    std::string stage;
+    int chapter = 0, number = 0;
+    XLQ::HeroAttributeSet loadout;
+};
+
+std::vector<Expected> ReadLoadouts() {
+    const std::string path = LANTERNFALL_ROUTES "/loadouts.yaml";
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto root = Engine::Node::Parse(text.str(), path);
+    std::vector<Expected> stages;
+    for (const auto& entry : root.Entries()) {
+        Expected expected;
+        expected.stage = entry.key.Text();
+        std::sscanf(expected.stage.c_str(), "%d-%d", &expected.chapter, &expected.number);
+        auto& set = expected.loadout;
+        set.heroId = int(entry.value.At("hero").Integer());
+        const auto properties = entry.value.At("properties").Items();
+        for (int property = 0; property < int(properties.size()); ++property)
+            set.baseStatsLevel.push_back({BaseStatProperty(property), int(properties[property].Integer())});
+        const auto weapon = entry.value.At("weapon").Items();
+        const auto type = Engine::EnumNamed<WeaponType>(weapon[0].Text());
+        set.defaultWeaponType = type.value_or(WeaponType::Sword);
+        set.listEquipedWeapon.push_back({set.defaultWeaponType, 0, int(weapon[1].Integer()), int(weapon[2].Integer())});
+        stages.push_back(std::move(expected));
+    }
+    return stages;
+}
+
+/// The highest level that the stage's foes come at.
+int TopEnemyLevel(int chapter, int stage) {
+    int level = stage + 6 * chapter * (chapter - 1);
+    if (stage == 6) level += chapter;
+    if (stage == GameConfig::STAGE_PER_CHAPTER) level += 2 * chapter;
+    return level;
+}
+
+float AfterDefence(float damage, float def) {
+    return XLQ::Utilities::PropertyStatUtils::CalculateDamageTaken(damage, def, 0, 0).value;
+}
+
+/// A kind of foe of the hills, and the most its blows multiply its attack by.
+struct Foe {
+    const char* record;
+    float strongestBlow;
+    float mostHits;  ///< Of the loadout's plain blows to fell it.
+    float mostOfHealth;
+};
+
+// With the loadout a player is expected to hold at each stage, a foe of the hills falls to about one combo of four
+// blows (a brute, who shields himself, to two), and no blow of one takes more than a quarter of the hero's health.
+TEST_F(Balance, EachStageFoesFallToAboutOneComboAndHitFairly) {
+    const Foe foes[] = {{"Ronin", 1, 5.5f, 0.25f},
+                        {"Wolf", 2, 5.5f, 0.25f},
+                        {"Thrower", 1, 8, 0.25f},
+                        {"SpearThrower", 1, 5.5f, 0.25f}};
+    const auto stages = ReadLoadouts();
+    ASSERT_EQ(stages.size(), 12u) << "every stage of the first chapter";
+    for (const auto& [stage, chapter, number, loadout] : stages) {
+        const auto hero = XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(loadout);
+        const int level = TopEnemyLevel(chapter, number);
+        for (const auto& foe : foes) {
+            const auto record =
+                Engine::Content::Load<CharacterStatConfig>(fmt::format("config/CharacterStatConfig/{}", foe.record));
+            const auto stats = record->GetStatsOnLevel(level);
+            const float hits = stats.hp / AfterDefence(hero.atk, stats.def);
+            EXPECT_LE(hits, foe.mostHits) << stage << ": " << foe.record << " takes too many blows";
+            EXPECT_GE(hits, 2.0f) << stage << ": " << foe.record << " falls to a single blow";
+            const float blow = AfterDefence(stats.atk * foe.strongestBlow, hero.def) / hero.hp;
+            EXPECT_LE(blow, foe.mostOfHealth) << stage << ": " << foe.record << " hits too hard";
+        }
+    }
+}
+
+// The gate captain and the oni take a minute or two of blows, at about one landed blow a second, and their
+// heaviest blow, the captain's dash or the oni's crush, leaves a hero who took it with more than half his health.
+TEST_F(Balance, TheHillsBossesTakeOneToTwoMinutesAndForgiveAMistake) {
+    const struct {
+        int stage;
+        const char* record;
+        float strongestBlow;
+    } bosses[] = {{6, "MiniBoss", 4}, {12, "Boss1", 5}};
+    const auto stages = ReadLoadouts();
+    for (const auto& [number, recordName, strongestBlow] : bosses) {
+        const auto& expected = stages.at(number - 1);
+        const auto hero = XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(expected.loadout);
+        const auto record =
+            Engine::Content::Load<CharacterStatConfig>(fmt::format("config/CharacterStatConfig/{}", recordName));
+        const auto stats = record->GetStatsOnLevel(TopEnemyLevel(1, number));
+        const float blows = stats.hp / AfterDefence(hero.atk, stats.def);
+        EXPECT_GE(blows, 60.0f) << recordName;
+        EXPECT_LE(blows, 120.0f) << recordName;
+        const float heaviest = AfterDefence(stats.atk * strongestBlow, hero.def) / hero.hp;
+        EXPECT_LE(heaviest, 0.45f) << recordName;
+        EXPECT_GE(heaviest, 0.15f) << recordName << " should still be feared";
+    }
+}
+
+bool HasStorySource(const AssetStruct& material) {
+    const auto& loot = *ConfigAssetRegistry::GameLootConfig();
+    for (int stage = 1; stage <= GameConfig::STAGE_PER_CHAPTER; ++stage)
+        for (const auto& row : loot.GetStoryLootData(1, stage).LootItems())
+            if (row.AssetStruct() && row.DropRate() > 0 && row.AssetStruct()->AssetType() == material.AssetType() &&
+                row.AssetStruct()->AssetId() == material.AssetId())
+                return true;
+    return false;
+}
+
+// Whatever a property or a weapon level takes, the hills' stages drop now and then, so that no upgrade stops for
+// good once the starting stock is spent.
+TEST_F(Balance, EveryMaterialThatAnUpgradeNeedsDropsInTheHills) {
+    const auto& properties = *ConfigAssetRegistry::PropertyUpgradeConfig();
+    std::vector<AssetStruct> needed = {properties.GetChaosMaterialNeed(0, 5)};
+    for (int property = 0; property < 6; ++property)
+        needed.push_back(properties.GetMaterialNeed(BaseStatProperty(property), 0, 5));
+    for (const auto& material : ConfigAssetRegistry::WeaponUpgradeResourceConfig()->GetUpgradeMatterial(0, 0))
+        needed.push_back(material);
+    for (const auto& material : ConfigAssetRegistry::WeaponUpgradeResourceConfig()->GetUpStarMatterial(0))
+        needed.push_back(material);
+    for (const auto& material : needed)
+        EXPECT_TRUE(HasStorySource(material)) << "item " << material.AssetId() << " drops nowhere in the hills";
+}
+
+}  // namespace
