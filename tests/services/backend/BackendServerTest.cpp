@@ -176,6 +176,19 @@ TEST_F(BackendServerTest, UploadsMustBeSaveFilesOfBoundedSize) {
               403);  // an upload address takes one file
 }
 
+TEST_F(BackendServerTest, UploadsThatNoListNamesAreLetGoOnceTheAccountRunsOutOfRoom) {
+    const auto mira = SignUp("Mira");
+    const std::string kept = Upload(mira, "StoryData.binary", "kept");
+    Event(mira.session, "xlq_evt_save_data", {{"version", 0}, {"story", kept}});
+    for (int i = 1; i < Accounts::MAX_UPLOADS_PER_ACCOUNT; ++i) ASSERT_NE(Upload(mira, "UserData.binary", "lost"), "");
+    EXPECT_EQ(ErrorOf(Post("/v1/upload-url", json::object(), mira.session)), "Too many uploads kept for this account");
+
+    now += 11 * 60 * 1000;  // no backup can still be waiting for them
+    EXPECT_NE(Upload(mira, "UserData.binary", "new"), "");
+    const auto address = Post("/v1/uploaded-file", {{"uploadId", kept}}, mira.session)["data"]["path"];
+    EXPECT_EQ(client->Get(address.get<std::string>())->body, "kept");
+}
+
 TEST_F(BackendServerTest, MalformedRequestsAreRefusedAndTheServerGoesOn) {
     const auto mira = SignUp("Mira");
     EXPECT_EQ(ErrorOf(PostText("/v1/register", "{not json")), "The request is not readable");

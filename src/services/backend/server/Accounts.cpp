@@ -270,9 +270,17 @@ Answer Accounts::UploadUrl(const std::string& session) {
     std::lock_guard lock(mutex);
     const auto user = UserOfSession(session);
     if (!user) return Answer::Error(401, "need login", "NOT_SIGNED_IN");
-    const auto count = db.Query("SELECT COUNT(*) FROM uploads WHERE user = ?", {user->id});
-    if (AsInt(count.at(0)[0]) >= MAX_UPLOADS_PER_ACCOUNT)
-        return Answer::Error(429, "Too many uploads kept for this account", "TOO_MANY");
+    auto count = [&] { return AsInt(db.Query("SELECT COUNT(*) FROM uploads WHERE user = ?", {user->id}).at(0)[0]); };
+    if (count() >= MAX_UPLOADS_PER_ACCOUNT) {
+        // Backups that never stored their list leave uploads that nothing names; once no transfer can still be
+        // waiting for them, they go.
+        db.Run(
+            "DELETE FROM uploads WHERE user = ? AND created < ? AND id NOT IN (SELECT upload FROM data_ids WHERE "
+            "user = ?)",
+            {user->id, Now() - UPLOAD_TICKET_MS, user->id});
+        if (count() >= MAX_UPLOADS_PER_ACCOUNT)
+            return Answer::Error(429, "Too many uploads kept for this account", "TOO_MANY");
+    }
     return Answer::Data({{"path", "/v1/upload/" + IssueTicket(user->id, "up", "")}});
 }
 
