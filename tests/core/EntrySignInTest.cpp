@@ -83,6 +83,17 @@ TEST_F(EntrySignIn, AFailedLoginStoresNoAccountSoTheNextTryCanSignUp) {
     EXPECT_TRUE(IsShown("Title/Play"));
 }
 
+TEST_F(EntrySignIn, ABackendThatCannotBeReachedIsSaidSoAndPlayStaysOpen) {
+    fake.SetAvailable(false);
+    fake.Script("social", {{{"userid", "sa7"}, {"name", "Mira"}, {"token", "t0k3n"}}, json()});
+    SignInAs("Mira");
+    RunFor(5.5f);  // the sign-up waits a while for the backend to come
+    EXPECT_EQ(Status(), "Login Error: Server not available!");
+    EXPECT_EQ(fake.CountOf("register") + fake.CountOf("authenticate"), 0u);
+    EXPECT_TRUE(Preferences::Get(EntryPanel::USER_ID_KEY).empty());
+    EXPECT_TRUE(IsShown("Title/Play"));
+}
+
 TEST_F(EntrySignIn, AGivenUpSocialLoginLeavesThePlayerSignedOut) {
     panel->SignIn();
     Step();
