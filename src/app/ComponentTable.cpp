@@ -137,6 +137,13 @@
 #include "hero/skills/HeroSkillManager.h"
 #include "hero/skills/HeroSwordSkill.h"
 #include "hero/skills/HeroTSwordsSkill1.h"
+#include "menu/arena/PvPIntroPanel.h"
+#include "menu/arena/PvpFindOpponentPanel.h"
+#include "menu/arena/PvpHistoryPanel.h"
+#include "menu/arena/RankIconShower.h"
+#include "menu/arena/RankLeaderBoardUI.h"
+#include "menu/arena/SeasonPvpPanel.h"
+#include "menu/arena/SummarySeasonPanel.h"
 #include "menu/character/AllStatsPanel.h"
 #include "menu/character/BaseStatUpgrade.h"
 #include "menu/character/CharacterPanelController.h"
@@ -170,6 +177,9 @@
 #include "menu/sales/SaleBannerManager.h"
 #include "menu/sales/SalePackPanel.h"
 #include "menu/sell/BulkSellController.h"
+#include "menu/settings/FeedbackPanelController.h"
+#include "menu/settings/RatePanel.h"
+#include "menu/settings/SettingPanelController.h"
 #include "menu/shop/AutoResetShop.h"
 #include "menu/shop/ItemShopSlotView.h"
 #include "menu/shop/ShopItemPanel.h"
@@ -583,6 +593,18 @@ Engine::ComponentTypes ComponentTable() {
     types.Add<XLQ::Entry::Rewards::DailyLoginPanel>("DailyLoginPanel");
     types.Add<XLQ::Entry::Rewards::DayRewardSlotView>("DayRewardSlotView");
     types.Add<XLQ::Entry::Rewards::VideoRewardPanel>("VideoRewardPanel");
+    types.Add<XLQ::Entry::Arena::HistoryPvpElement>("HistoryPvpElement");
+    types.Add<XLQ::Entry::Arena::PvPIntroPanel>("PvPIntroPanel");
+    types.Add<XLQ::Entry::Arena::PvpFindOpponentPanel>("PvpFindOpponentPanel");
+    types.Add<XLQ::Entry::Arena::PvpHistoryPanel>("PvpHistoryPanel");
+    types.Add<XLQ::Entry::Arena::RankElement>("RankElement");
+    types.Add<XLQ::Entry::Arena::RankIconShower>("RankIconShower");
+    types.Add<XLQ::Entry::Arena::RankLeaderBoardUI>("RankLeaderBoardUI");
+    types.Add<XLQ::Entry::Arena::SeasonPvpPanel>("SeasonPvpPanel");
+    types.Add<XLQ::Entry::Arena::SummarySeasonPanel>("SummarySeasonPanel");
+    types.Add<XLQ::Entry::Settings::FeedbackPanelController>("FeedbackPanelController");
+    types.Add<XLQ::Entry::Settings::RatePanel>("RatePanel");
+    types.Add<XLQ::Entry::Settings::SettingPanelController>("SettingPanelController");
     types.Add<XLQ::Entry::Rewards::VideoRewardUnit>("VideoRewardUnit");
     types.Add<XLQ::Entry::Sales::CostumeSalePackagePanel>("CostumeSalePackagePanel");
     types.Add<XLQ::Entry::Sales::KittyComboPackPanel>("KittyComboPackPanel");

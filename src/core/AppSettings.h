@@ -26,11 +26,12 @@ struct AppSettings {
     float adRewardSeconds = 5;        ///< How long a rewarded video must be watched.
     float adInterstitialSeconds = 3;  ///< How long an interstitial shows before it can be closed.
 
-    std::string fanpageUrl = "https://lanternfall.example/fans";
-    std::string groupUrl = "https://lanternfall.example/group";
-    std::string policyUrl = "https://lanternfall.example/privacy";
-    std::string storeUrl = "https://lanternfall.example/store";
-    std::string feedbackUrl = "https://lanternfall.example/feedback";  ///< Takes the feedback form's POST.
+    // The game's pages elsewhere. A build sets those it has; an empty one is not offered to players.
+    std::string fanpageUrl;
+    std::string groupUrl;
+    std::string policyUrl;
+    std::string storeUrl;
+    std::string feedbackUrl;  ///< Takes the feedback form's POST.
 
     std::string cheatCode = "480756";  ///< The six digits that open the developer panel.
 };

@@ -15,6 +15,10 @@ namespace XLQ::Events {
 struct SignOutEvent;
 }
 
+namespace XLQ::Online {
+class PvpDataManager;
+}
+
 namespace XLQ::Data {
 
 namespace Character {
@@ -60,6 +64,8 @@ public:
     Data::PlayerResourceManager& PlayerResourceManager();
     Character::HeroDataManager& HeroDataManager();
     SkinCharacterDataManager& SkinCharDataManager();
+    /// The arena season of this run. It is kept in memory only, so it is not among the managers of save files.
+    Online::PvpDataManager& PvpDataManager();
 
     /// Starts a new quest week or day if one is due. Runs by itself at creation and on return from the background.
     void CheckIn();

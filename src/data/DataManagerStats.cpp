@@ -10,6 +10,7 @@
 #include "data/stats/PropertyStatUtils.h"
 #include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponDataManager.h"
+#include "online/arena/PvpDataManager.h"
 
 namespace XLQ::Data {
 
@@ -25,6 +26,10 @@ Character::HeroDataManager& DataManager::HeroDataManager() {
 
 SkinCharacterDataManager& DataManager::SkinCharDataManager() {
     return ManagerOf<SkinCharacterDataManager>();
+}
+
+Online::PvpDataManager& DataManager::PvpDataManager() {
+    return Online::PvpDataManager::Instance();
 }
 
 HeroAttributeSet DataManager::GetPlayerHeroAttributeSet(int heroId) {

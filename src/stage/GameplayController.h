@@ -276,6 +276,8 @@ private:
     void ReloadStage(bool withCover);
     void NextTowerFloor();
     Engine::Routine DoShowGameOverView(bool isPlayerSuccess);
+    /// The arena's points, rank, streak and battle reward on the result panel, and the result sent to the backend.
+    void ShowPvPStatChanged(bool isPlayerWin);
     void OnRegisterSegmentItem(Segment::SegmentItem& item);
     void OnSegmentItemCollected(Segment::SegmentItem& item);
 

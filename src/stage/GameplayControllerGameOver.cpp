@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "combat/input/InputManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
@@ -10,6 +12,7 @@
 #include "core/util/GameUtilities.h"
 #include "data/DataManager.h"
 #include "data/quests/QuestId.h"
+#include "data/resources/Amounts.h"
 #include "data/resources/PlayerResourceManager.h"
 #include "data/story/StoryDataManager.h"
 #include "data/tower/TowerDataManager.h"
@@ -21,6 +24,10 @@
 #include "engine/ui/UiRect.h"
 #include "online/AdsManager.h"
 #include "online/GameAnalytics.h"
+#include "online/XLQServer.h"
+#include "online/arena/ArenaAccount.h"
+#include "online/arena/PvpDataManager.h"
+#include "online/arena/PvpRankingConfig.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/GameplayModel.h"
@@ -156,7 +163,40 @@ Engine::Routine GameplayController::DoShowGameOverView(bool isPlayerSuccess) {
         if (const auto panel = LoseView()) panel->SetActive(true);
         SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Lose);
     }
-    // The arena's points and rank are shown and sent here once the arena client can tell them.
+    ShowPvPStatChanged(isPlayerSuccess);
+}
+
+void GameplayController::ShowPvPStatChanged(bool isPlayerWin) {
+    if (GameplayManager::GameMode() != GameMode::PVP) return;
+    auto& season = Online::PvpDataManager::Instance();
+    const auto& ranks = *ConfigAssetRegistry::PvpRankingConfig();
+    const int lastPoint = season.Score();
+    const auto account = Online::SignedInAccount();
+    const int lastRank = account ? account->rank : 0;
+    const auto& rewards = ranks.GetPvpBattleReward(isPlayerWin);
+    if (isPlayerWin) {
+        const int streak = season.WinStreak();
+        const int change = Online::PvpRankingConfig::GetBonusScoreFromWinStreak(streak);
+        if (const auto panel = VictoryView()) {
+            panel->ShowWinStreak(streak + 1);
+            panel->ShowPointChange(lastPoint, Data::Amounts::Add(lastPoint, change));
+            panel->ShowRankChange(lastRank, season.LocalUpdateNewPlayerRank(change));
+            panel->ShowReward(&rewards);
+        }
+        season.SetScore(Data::Amounts::Add(lastPoint, change));
+        season.SetWinStreak(Data::Amounts::Add(streak, 1));
+    } else {
+        // The backend keeps the score of record; the client shows the loss but keeps its own numbers.
+        const int change = Online::PvpRankingConfig::GetMinusScore();
+        if (const auto panel = LoseView()) {
+            panel->ShowPointChange(lastPoint, Data::Amounts::Add(lastPoint, change));
+            panel->ShowRankChange(lastRank, season.LocalUpdateNewPlayerRank(change));
+            panel->ShowReward(&rewards);
+        }
+    }
+    Data().PlayerResourceManager().GainAssets(rewards, false, true);
+    XLQServer::Instance().SendPVPResult(isPlayerWin, ConfigAssetRegistry::GameplayConfig()->OppentName(),
+                                        [](const nlohmann::json&) {});
 }
 
 Engine::Ref<PauseView> GameplayController::PauseView() {

@@ -27,6 +27,7 @@
 #include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponUpgradeResourceConfig.h"
 #include "menu/sales/BannerSaleItemConfig.h"
+#include "online/arena/PvpRankingConfig.h"
 #include "stage/GameplayTemplates.h"
 #include "stage/loot/GameLootConfig.h"
 #include "support/EngineTest.h"
@@ -64,6 +65,7 @@ const std::pair<std::string_view, void (*)(const std::string&)> READERS[] = {
     {"LoadingContentConfig", ReadAs<LoadingContentConfig>},
     {"PhysicsLayers", ReadAs<Node>},  // The engine's own tests read it as what it is.
     {"PropertyUpgradeConfig", ReadAs<PropertyUpgradeConfig>},
+    {"PvpRankingConfig", ReadAs<XLQ::Online::PvpRankingConfig>},
     {"ShopItemConfig", ReadAs<Shop::ShopItemConfig>},
     {"ShopPacks/", ReadAs<Shop::ShopSlotItemConfig>},
     {"SkinConfig/SkinCharacterCollection", ReadAs<SkinCharacterCollection>},

@@ -25,6 +25,7 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/System.h"
+#include "online/arena/PvpRankingConfig.h"
 #include "stage/GameplayTemplates.h"
 #include "stage/loot/GameLootConfig.h"
 
@@ -108,6 +109,10 @@ const DailyLoginRewardConfig* ConfigAssetRegistry::DailyLoginRewardConfig() {
 
 const VideoRewardConfig* ConfigAssetRegistry::VideoRewardConfig() {
     return Get<XLQ::Data::VideoRewardConfig>("VideoRewardConfig");
+}
+
+const XLQ::Online::PvpRankingConfig* ConfigAssetRegistry::PvpRankingConfig() {
+    return Get<XLQ::Online::PvpRankingConfig>("PvpRankingConfig");
 }
 
 const Shop::ShopItemConfig* ConfigAssetRegistry::ShopItemConfig() {

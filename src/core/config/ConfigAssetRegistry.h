@@ -10,6 +10,10 @@ class LoadingContentConfig;
 class WeaponCollection;
 class WeaponUpgradeResourceConfig;
 
+namespace XLQ::Online {
+class PvpRankingConfig;
+}
+
 namespace XLQ::Story {
 class StoryMissison;
 }
@@ -62,6 +66,7 @@ public:
     static const XLQ::Data::Quest::DailyQuestConfig* DailyQuestConfig();
     static const XLQ::Data::DailyLoginRewardConfig* DailyLoginRewardConfig();
     static const XLQ::Data::VideoRewardConfig* VideoRewardConfig();
+    static const XLQ::Online::PvpRankingConfig* PvpRankingConfig();
     static const XLQ::Data::Shop::ShopItemConfig* ShopItemConfig();
     static const XLQ::Data::Shop::GroupItemShopConfig* ItemShopCollection();
 

@@ -72,6 +72,11 @@ const GearTemplate& GearItemDatabase::GetGearTemplateById(int gearId) const {
     return defaultGearTemplate;
 }
 
+bool GearItemDatabase::HasGearTemplate(int gearId) const {
+    const auto gears = gearTypeDatabase.find(TierDigit(gearId));
+    return gears != gearTypeDatabase.end() && std::ranges::count(gears->second, gearId, &GearTemplate::ItemId) != 0;
+}
+
 int GearItemDatabase::GetRandomGearItemIdByTier(GearTier gearTier) const {
     const auto& gears = gearTypeDatabase.at(gearTier);
     if (gears.empty()) {

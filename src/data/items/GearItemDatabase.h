@@ -25,6 +25,8 @@ public:
 
     /// An unknown id logs an error and gives the default template; one that names no tier throws.
     const GearTemplate& GetGearTemplateById(int gearId) const;
+    /// Whether the catalogue has that id, asked without logging anything.
+    bool HasGearTemplate(int gearId) const;
     int GetRandomGearItemIdByTier(GearTier gearTier) const;
 
     /// The exp that gear of this tier needs to pass `level`.

@@ -67,6 +67,10 @@ const GearTemplate& ItemDatabase::GetGearTemplateById(int gearId) const {
     return gearItemDatabase->GetGearTemplateById(gearId);
 }
 
+bool ItemDatabase::HasGearTemplate(int gearId) const {
+    return gearItemDatabase->HasGearTemplate(gearId);
+}
+
 int ItemDatabase::GetRandomGearItemIdByTier(GearTier gearTier) const {
     return gearItemDatabase->GetRandomGearItemIdByTier(gearTier);
 }

@@ -31,6 +31,7 @@ public:
 
     // These ask the gear catalogue; see GearItemDatabase.
     const GearTemplate& GetGearTemplateById(int gearId) const;
+    bool HasGearTemplate(int gearId) const;
     int GetRandomGearItemIdByTier(GearTier gearTier) const;
     int GetGearMaxExpAtLevel(GearTier gearTier, int level) const;
     int GetGearFuseExp(GearTier gearTier, int level) const;

@@ -17,15 +17,21 @@
 #include "data/resources/PlayerResourceManager.h"
 #include "data/story/StoryDataManager.h"
 #include "engine/content/Fields.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/UiRect.h"
+#include "menu/arena/SummarySeasonPanel.h"
 #include "menu/character/CharacterPanelController.h"
 #include "menu/heroes/UiSelectHero.h"
 #include "menu/main/ExpandInventoryPanel.h"
 #include "menu/main/MenuMemory.h"
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
+#include "menu/settings/RatePanel.h"
 #include "menu/shop/ShopPanel.h"
 #include "menu/story/StoryModeController.h"
+#include "online/arena/ArenaAccount.h"
+#include "online/arena/PvpDataManager.h"
+#include "online/arena/SeasonStatus.h"
 
 using GameEvent::EventDispatcher;
 
@@ -84,6 +90,7 @@ void MainMenuController::Describe(Engine::Fields& fields) {
     fields.Action("OpenChestPanel", this, &MainMenuController::OpenChestPanel);
     fields.Action("OpenShopItemPanel", this, &MainMenuController::OpenShopItemPanel);
     fields.Action("OpenPvPPanel", this, &MainMenuController::OpenPvPPanel);
+    fields.Action("OnClickArena", this, &MainMenuController::OnClickArena);
     fields.Action("OpenDailyRewardPanel", this, &MainMenuController::OpenDailyRewardPanel);
     fields.Action("OpenDailyQuestPanel", this, &MainMenuController::OpenDailyQuestPanel);
     fields.Action("OpenVideoRewardPanel", this, &MainMenuController::OpenVideoRewardPanel);
@@ -244,8 +251,66 @@ void MainMenuController::OpenShopItemPanel() {
 }
 
 void MainMenuController::OpenPvPPanel() {
-    // The arena asks for a signed-in account as well once there are accounts to sign in to.
-    if (PassGate("this mode")) SelectMode(::ModePanel::PvP);
+    if (Online::SignedInAccount()) return SelectMode(::ModePanel::PvP);
+    ScreenCover::ShowNotify("LOGIN NEEDED", "Please sign in to play this mode.", [this] { OpenSettingPanel(); });
+}
+
+void MainMenuController::OnClickArena() {
+    if (!PassGate("this mode")) return;
+    if (!Engine::Device::IsNetworkReachable())
+        return ScreenCover::ShowToast("Please check your network connection and try again");
+    if (!Online::SignedInAccount())
+        return ScreenCover::ShowConfirm("LOGIN NEEDED", "You need to sign in to join the arena. Go to the settings?",
+                                        [this] { OpenSettingPanel(); });
+    ScreenCover::EnableProcessCover(true);
+    const Engine::Ref<MainMenuController> self(this);
+    Online::PvpDataManager::Instance().CheckJoinSeason([self] {
+        if (self) self->OnCheckJoinSeason();
+    });
+}
+
+void MainMenuController::OnCheckJoinSeason() {
+    ScreenCover::EnableProcessCover(false);
+    auto& season = Online::PvpDataManager::Instance();
+    if (season.IsClientOutDate())
+        return ScreenCover::ShowConfirm("VERSION OUTDATED",
+                                        "Please update to the latest version of the game to join the arena.",
+                                        [] { Settings::RatePanel::OpenStoreLink(); });
+    if (season.HasSeasonReward()) {
+        OpenSummarySeasonPanel();
+        auto& summary = LoadPanel<Arena::SummarySeasonPanel>(SUMMARY_SEASON_PANEL);
+        summary.evtConfirmClicked.Add(this, &MainMenuController::OnSummaryConfirmed);
+        summary.ShowSummarySeason(season.RewardSeasonRank() - season.RewardRankResult(), season.RewardSeasonRank(),
+                                  season.RewardSeasonRankIndex());
+        return;
+    }
+    if (!season.HasJoinedCurrentSeason()) return OpenPvpIntroPanel();
+    ScreenCover::EnableProcessCover(true);
+    const Engine::Ref<MainMenuController> self(this);
+    season.LoadSeasonInfo([self](bool hasSeasonInfo) {
+        if (self) self->OnArenaSeasonInfo(hasSeasonInfo);
+    });
+}
+
+void MainMenuController::OnArenaSeasonInfo(bool hasSeasonInfo) {
+    ScreenCover::EnableProcessCover(false);
+    if (!hasSeasonInfo) return;
+    const auto& season = Online::PvpDataManager::Instance();
+    const std::string& status = season.CurrentSeasonStatus();
+    if (SeasonStatus::IsRunning(status)) {
+        if (season.HasJoinedCurrentSeason())
+            OpenPvPPanel();
+        else
+            OpenPvpIntroPanel();
+    } else if (SeasonStatus::IsOver(status)) {
+        OpenPvpIntroPanel();
+    }
+}
+
+void MainMenuController::OnSummaryConfirmed() {
+    LoadPanel<Arena::SummarySeasonPanel>(SUMMARY_SEASON_PANEL)
+        .evtConfirmClicked.Remove(this, &MainMenuController::OnSummaryConfirmed);
+    OpenPvpIntroPanel();
 }
 
 void MainMenuController::OpenPopup(std::string_view name) {

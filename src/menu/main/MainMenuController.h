@@ -102,7 +102,10 @@ public:
     void OpenGearInventoryPanel();
     void OpenChestPanel();
     void OpenShopItemPanel();
+    /// The season screen, for a signed-in player; anyone else is asked to sign in from the settings.
     void OpenPvPPanel();
+    /// The arena's door: gate, network and account first, then the season decides which screen opens.
+    void OnClickArena();
     void OpenDailyRewardPanel();
     void OpenDailyQuestPanel();
     void OpenVideoRewardPanel();
@@ -137,6 +140,9 @@ private:
     /// Shows a gated panel, or tells the player how to open it.
     bool PassGate(std::string_view feature);
     void OpenPopup(std::string_view name);
+    void OnCheckJoinSeason();
+    void OnArenaSeasonInfo(bool hasSeasonInfo);
+    void OnSummaryConfirmed();
 
     template <class T>
     static T& Expect(Engine::SceneObject& panel, std::string_view name) {

@@ -20,6 +20,7 @@
 #include "menu/root/EntryModelController.h"
 #include "menu/root/EntryTopBarController.h"
 #include "menu/story/StoryModeController.h"
+#include "online/BackendAccess.h"
 
 using GameEvent::EventDispatcher;
 
@@ -148,6 +149,24 @@ void EntryController::LoadGameplayFromConfig() {
 
 void EntryController::OnFinishStoryMovie() {
     MainMenuController().StoryModeController().OnFinishStoryVideo();
+}
+
+void EntryController::DoSendFeedback(const std::string& url, const std::string& email, const std::string& feedback,
+                                     const std::string& platform, const std::string& version,
+                                     const std::string& model) {
+    if (url.empty()) return ScreenCover::ShowToast("This version of the game cannot send feedback");
+    // The form's fields, by the names that the form service gives them, in its order.
+    std::vector<Services::Backend::FormPart> form{
+        {"entry.1309955986", feedback, "", ""}, {"entry.1218443891", email, "", ""},
+        {"entry.1158338509", platform, "", ""}, {"entry.2088686561", version, "", ""},
+        {"entry.1377369453", model, "", ""},
+    };
+    const Engine::Ref<EntryController> self(this);
+    ::Online::Backend().PostForm(url, std::move(form), [self](const Services::Backend::HttpResult& result) {
+        if (!self) return;
+        ScreenCover::ShowToast(result.ok ? "Thank you! Your feedback was sent."
+                                         : "Sorry, your feedback could not be sent. Please try again later.");
+    });
 }
 
 void EntryController::OnSignOut(const Events::SignOutEvent&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -64,6 +65,10 @@ public:
     void LoadGameplayFromConfig();
     /// The intro movie has ended: story stage 1-1 starts at once.
     void OnFinishStoryMovie();
+    /// Posts the feedback form to `url` and tells the player by toast how it went. It runs on the root, so it goes
+    /// on after the feedback screen has closed. An empty `url` says that this build sends no feedback.
+    void DoSendFeedback(const std::string& url, const std::string& email, const std::string& feedback,
+                        const std::string& platform, const std::string& version, const std::string& model);
 
 private:
     void OnCreated() override;
