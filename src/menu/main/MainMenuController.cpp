@@ -26,6 +26,7 @@
 #include "menu/main/MenuMemory.h"
 #include "menu/root/EntryController.h"
 #include "menu/root/EntryModelController.h"
+#include "menu/settings/FeedbackPanelController.h"
 #include "menu/settings/RatePanel.h"
 #include "menu/shop/ShopPanel.h"
 #include "menu/story/StoryModeController.h"
@@ -339,7 +340,7 @@ void MainMenuController::OpenSettingPanel() {
 
 void MainMenuController::OpenFeedbackPanel() {
     auto& panel = LoadPanel(FEEDBACK_PANEL);
-    panel.SetActive(true);
+    Expect<Settings::FeedbackPanelController>(panel, FEEDBACK_PANEL).SetActive(true);
     ApplicationHandler::AddBackPressListenner([this] { LoadPanel(FEEDBACK_PANEL).SetActive(false); }, panel);
 }
 

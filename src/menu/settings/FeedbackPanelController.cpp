@@ -24,6 +24,7 @@ void FeedbackPanelController::OnEnabled() {
 
 void FeedbackPanelController::SetActive(bool isActive) {
     Owner().SetActive(isActive);
+    // It opens from the settings, a pop-up, and must come above them.
     if (isActive) Owner().SetAsLastSibling();
 }
 
