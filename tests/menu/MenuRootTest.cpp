@@ -202,7 +202,7 @@ TEST_F(MenuRoot, EntriesOfScreensNotYetBuiltCannotBePressedAndShowNoDot) {
     OpenMenu();
     auto& page = MainMenu().Owner();
     EXPECT_FALSE(IsShown(page, "Modes/Grid/Tower/Soon"));
-    EXPECT_TRUE(IsShown(page, "Modes/Grid/Arena/Soon"));
+    EXPECT_FALSE(IsShown(page, "Modes/Grid/Arena/Soon")) << "the arena stands";
     EXPECT_FALSE(IsShown(page, "Daily/Videos/Dot"));
 
     MainMenu().SelectMode(ModePanel::Tower);
