@@ -289,3 +289,33 @@ TEST_F(ArenaMenus, AWaitingSeasonRewardIsSummedUpAndGrantedOnlyOnceClaimed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArenaMenus, TheBackendGetsThePlayersHeroWhenItHasNoneOrAStaleOne) {
+    const auto current = Data().GetPlayerHeroAttributeSet(-1);
+    auto weaker = current;
+    weaker.baseStatsLevel.clear();
+    const struct {
+        const char* what;
+        json hero;
+        std::size_t pushed;
+    } cases[] = {
+        {"none yet", json(), 1},
+        {"another power", {{"data", weaker.ToJson()}, {"name", "Mira"}, {"rank", "7"}}, 1},
+        {"the same", {{"data", current.ToJson()}, {"name", "Mira"}, {"rank", "7"}}, 0},
+    };
+    for (const auto& [what, hero, pushed] : cases) {
+        json data{{"season", {{"stat", "open"}, {"id", 2}, {"time", "1:2"}}}, {"svTime", NOW}};
+        if (!hero.is_null()) data["hero"] = hero;
+        fake.Script("joinSeason", {data, json()});
+        const auto before = fake.CountOf("set_my_hero");
+        PvpDataManager::Instance().LoadSeasonInfo([](bool) {});
+        Step(4);
+        EXPECT_EQ(fake.CountOf("set_my_hero") - before, pushed) << what;
+    }
+    EXPECT_EQ(json::parse(fake.SentWith("set_my_hero").back().attributes["data"].get<std::string>())["heroId"],
+              current.heroId);
+}
+
+}  // namespace

@@ -133,17 +133,19 @@ void PvpDataManager::OnGetSeasonInfo(const nlohmann::json& data) {
             currentSeasonId = IntOf(season, "id", currentSeasonId);
             if (Has(season, "time")) ReadSeasonTime(season.at("time"));
         }
+        auto& hub = Data::DataManager::Instance();
+        const auto current = hub.GetPlayerHeroAttributeSet(-1);
+        std::optional<HeroAttributeSet> stored;
         if (Has(data, "hero") && Has(data.at("hero"), "data")) {
-            const auto stored = HeroAttributeSet::FromJson(TextOf(data.at("hero"), "data"));
+            stored = HeroAttributeSet::FromJson(TextOf(data.at("hero"), "data"));
             if (stored) playerServerAttribute = *stored;
-            auto& hub = Data::DataManager::Instance();
-            const auto current = hub.GetPlayerHeroAttributeSet(-1);
-            // A copy that the catalogues cannot read is as stale as one of another combat power.
-            const bool fresh = stored && CheckOpponentLoadout(*stored).empty() &&
-                               Data::DataManager::CalculateCpFromAttributeSet(*stored) ==
-                                   Data::DataManager::CalculateCpFromAttributeSet(current);
-            if (!fresh) PushClientAttributeSetToServer(current);
         }
+        // The backend fights other players against this copy. A player who has never sent one could never be met,
+        // and one that the catalogues cannot read is as stale as one of another combat power.
+        const bool fresh = stored && CheckOpponentLoadout(*stored).empty() &&
+                           Data::DataManager::CalculateCpFromAttributeSet(*stored) ==
+                               Data::DataManager::CalculateCpFromAttributeSet(current);
+        if (hasSeasonInfo && !fresh) PushClientAttributeSetToServer(current);
         if (Has(data, "info")) {
             score = IntOf(data.at("info"), "score", 0);
             winStreak = IntOf(data.at("info"), "strings", 0);
