@@ -212,3 +212,20 @@ TEST_F(SettingsPanels, RatingFiveStarsOpensTheStoreAndAnyAnswerButLaterIsFinal) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsPanels, ASignInWithAKeptAccountLogsInWithoutSigningUpAgain) {
+    Engine::DataFolder::Write("social.session", R"({"userid": "sa5", "name": "Mira", "token": "tok5"})");
+    Engine::Preferences::Set(SettingPanelController::USER_ID_KEY, "sa5");
+    fake.Script("authenticate", {{{"userId", "u5"}, {"displayName", "Mira"}}, json()});
+    fake.Script("getRankInfo", {{{"rank", {{"rank", 0}, {"max", 0}}}}, json()});
+    OpenSettings().SignIn();
+    Step(5);
+    EXPECT_EQ(fake.CountOf("register"), 0u);
+    ASSERT_EQ(fake.CountOf("authenticate"), 1u);
+    EXPECT_EQ(fake.SentWith("authenticate")[0].attributes["password"], "tok5");
+    EXPECT_TRUE(XLQServer::Instance().MyUser());
+}
+
+}  // namespace

@@ -154,15 +154,21 @@ void EntryController::OnFinishStoryMovie() {
 void EntryController::DoSendFeedback(const std::string& url, const std::string& email, const std::string& feedback,
                                      const std::string& platform, const std::string& version,
                                      const std::string& model) {
-    if (url.empty()) return ScreenCover::ShowToast("This version of the game cannot send feedback");
-    // The form's fields, by the names that the form service gives them, in its order.
-    std::vector<Services::Backend::FormPart> form{
-        {"entry.1309955986", feedback, "", ""}, {"entry.1218443891", email, "", ""},
-        {"entry.1158338509", platform, "", ""}, {"entry.2088686561", version, "", ""},
-        {"entry.1377369453", model, "", ""},
+    // A form service of the build's names its fields its own way; without one the game's own backend takes it.
+    const bool ownBackend = url.empty();
+    const auto field = [ownBackend](const char* formName, const char* backendName) {
+        return std::string(ownBackend ? backendName : formName);
     };
+    std::vector<Services::Backend::FormPart> form{
+        {field("entry.1309955986", "feedback"), feedback, "", ""},
+        {field("entry.1218443891", "email"), email, "", ""},
+        {field("entry.1158338509", "platform"), platform, "", ""},
+        {field("entry.2088686561", "version"), version, "", ""},
+        {field("entry.1377369453", "model"), model, "", ""},
+    };
+    const std::string target = ownBackend ? ::Online::BackendUrl() + "/feedback" : url;
     const Engine::Ref<EntryController> self(this);
-    ::Online::Backend().PostForm(url, std::move(form), [self](const Services::Backend::HttpResult& result) {
+    ::Online::Backend().PostForm(target, std::move(form), [self](const Services::Backend::HttpResult& result) {
         if (!self) return;
         ScreenCover::ShowToast(result.ok ? "Thank you! Your feedback was sent."
                                          : "Sorry, your feedback could not be sent. Please try again later.");

@@ -66,7 +66,7 @@ public:
     /// The intro movie has ended: story stage 1-1 starts at once.
     void OnFinishStoryMovie();
     /// Posts the feedback form to `url` and tells the player by toast how it went. It runs on the root, so it goes
-    /// on after the feedback screen has closed. An empty `url` says that this build sends no feedback.
+    /// on after the feedback screen has closed. An empty `url` sends it to the game's own backend.
     void DoSendFeedback(const std::string& url, const std::string& email, const std::string& feedback,
                         const std::string& platform, const std::string& version, const std::string& model);
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "menu/settings/SettingPanelController.h"
+#include "online/SocialSignIn.h"
 #include "online/XLQServer.h"
 
 // The account's duties of the settings: signing in and out, and the cloud copy of the save files.
@@ -14,15 +15,27 @@
 namespace XLQ::Entry::Settings {
 
 void SettingPanelController::SignIn() {
-    // The social sign-in is still to come; until then there is no way to an account.
-    ScreenCover::ShowToast("Signing in is not available yet");
+    if (isSigningIn) return;
+    isSigningIn = true;
+    auto& social = SocialSignIn::Instance();
+    social.LoginResponse.Add(this, &SettingPanelController::HandleLoginResponse);
+    // An account that signed in here before needs only a fresh token, and no second sign-up.
+    storedAccountId = Engine::Preferences::Get(USER_ID_KEY);
+    if (storedAccountId.empty())
+        social.Login();
+    else
+        social.LoginWithCurrentToken(storedAccountId);
 }
 
 void SettingPanelController::HandleLoginResponse(const nlohmann::json& data) {
-    ScreenCover::EnableProcessCover(false);
+    SocialSignIn::Instance().LoginResponse.Remove(this, &SettingPanelController::HandleLoginResponse);
     isSigningIn = false;
+    ScreenCover::EnableProcessCover(false);
     if (!data.value("result", false)) return Engine::Log::Info("The social sign-in did not succeed");
     const std::string accountId = data.value("userid", ""), token = data.value("token", "");
+    // The sign-in dialog is done; the backend's part takes a moment.
+    ScreenCover::EnableProcessCover(true);
+    if (!storedAccountId.empty() && accountId == storedAccountId) return HandleSignIn(accountId, token);
     const Engine::Ref<SettingPanelController> self(this);
     // An account that exists already answers with errors; the login that follows settles it either way.
     XLQServer::Instance().RequestSignUp(
@@ -112,6 +125,7 @@ void SettingPanelController::SignOut() {
         "Sign Out", "Your data on Device will be deleted. Make sure that you've already backed up before!", [] {
             try {
                 Engine::Preferences::Set(USER_ID_KEY, "");
+                SocialSignIn::ForgetSession();
                 XLQServer::Instance().ClearnUser();
                 GameEvent::EventDispatcher::Instance().Dispatch(Events::SignOutEvent{});
             } catch (const std::exception& error) {

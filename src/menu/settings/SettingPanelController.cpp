@@ -14,6 +14,7 @@
 #include "menu/arena/RankIconShower.h"
 #include "menu/main/MainMenuController.h"
 #include "menu/root/EntryController.h"
+#include "online/SocialSignIn.h"
 #include "online/XLQServer.h"
 #include "online/arena/ArenaAccount.h"
 #include "online/arena/PvpRankingConfig.h"
@@ -62,6 +63,11 @@ void SettingPanelController::OnEnabled() {
     ShowLinks();
     CheckHasUser();
     CheckRankInfo();
+}
+
+void SettingPanelController::OnDestroyed() {
+    if (SocialSignIn::Exists())
+        SocialSignIn::Instance().LoginResponse.Remove(this, &SettingPanelController::HandleLoginResponse);
 }
 
 void SettingPanelController::ShowLinks() {

@@ -54,6 +54,7 @@ public:
 
 private:
     void OnEnabled() override;
+    void OnDestroyed() override;
     void ShowLinks();
     /// The fallback of a transfer that never reports its end.
     void DisableScreenCoverLater();
@@ -69,7 +70,8 @@ private:
     // Each page's button shows only where the build has its address.
     Engine::Ref<Engine::SceneObject> btnFanpage, btnGroup, btnPolicy;
     Engine::Ref<Engine::SceneObject> developerTools;
-    bool isSigningIn = false;  ///< Listening for the social sign-in's answer.
+    bool isSigningIn = false;     ///< Listening for the social sign-in's answer.
+    std::string storedAccountId;  ///< The account that this sign-in began from, if one was kept.
 };
 
 }  // namespace XLQ::Entry::Settings
