@@ -1,5 +1,8 @@
 #include "services/backend/client/BackendLink.h"
 
+#include <chrono>
+
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "services/backend/client/HttpBackendService.h"
@@ -20,6 +23,14 @@ BackendService& BackendLink::Service(const BackendConfig& config) {
     if (options.url.empty()) {
         ServerOptions serverOptions;
         serverOptions.database = Engine::DataFolder::PathOf(LOCAL_DATABASE);
+        // The backend inside the game keeps the game's time, so that a run given a clock meets the same season
+        // whatever day it runs on. Its threads may not read the engine, so it keeps the offset of that moment.
+        using namespace std::chrono;
+        const auto offset = duration_cast<milliseconds>(Engine::Clock::UtcNow().time_since_epoch()) -
+                            duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+        serverOptions.clock = [offset] {
+            return (duration_cast<milliseconds>(system_clock::now().time_since_epoch()) + offset).count();
+        };
         try {
             std::filesystem::create_directories(serverOptions.database.parent_path());
             localServer = std::make_unique<BackendServer>(serverOptions);
