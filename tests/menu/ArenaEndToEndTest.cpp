@@ -112,7 +112,18 @@ protected:
                 ->OnClickJoinSeason();
             Await([] { return MainMenuController::ModePanel() == ModePanel::PvP; }, "joining the season");
         }
-        Step(2);
+        // Joining sends the player's hero on; it must be there before anyone else can meet it.
+        Await([&] { return BackendHoldsHero(); }, "the hero on the backend");
+    }
+
+    bool BackendHoldsHero() {
+        std::optional<bool> holds;
+        XLQServer::Instance().GetSeasonInfo([&](const json& data) { holds = data.contains("hero"); });
+        for (int frame = 0; frame < 500 && !holds; ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return holds.value_or(false);
     }
 
     /// Searches until `rival` is found, then fights their hero to that end.
@@ -127,7 +138,8 @@ protected:
             // A rival whose hero the game cannot field is turned down with a notice, and the search goes on.
             Await([&] { return PvpDataManager::Instance().PvpBattleTurn() < before || notices.size() > refused; },
                   "an opponent");
-            if (PvpDataManager::Instance().OpponentName() != rival) ApplicationHandler::InvokeBack();
+            if (PvpDataManager::Instance().OpponentName() != rival && Open(MainMenuController::PVP_MATCH_PANEL))
+                ApplicationHandler::InvokeBack();
             Step();
         }
         ASSERT_EQ(PvpDataManager::Instance().OpponentName(), rival);
