@@ -1,8 +1,10 @@
 #include "MenuFixture.h"
+#include "core/config/ConfigAssetRegistry.h"
 #include "core/input/ApplicationHandler.h"
 #include "core/input/GameEventSysten.h"
 #include "data/heroes/HeroDataManager.h"
 #include "data/resources/PlayerResourceManager.h"
+#include "data/weapons/WeaponCollection.h"
 #include "data/weapons/WeaponDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -104,6 +106,36 @@ TEST_F(WeaponPage, TheLastLevelOfAStarTurnsTheButtonIntoAStarUpAndTheTopIntoMax)
     EXPECT_EQ(Page().UpgradeLabel(), WeaponUpgrade::MAX);
     Page().UpgradeWeaponBtnClick();
     EXPECT_EQ(Weapons().GetWeapon(WeaponType::Sword).Level(), 20);
+}
+
+TEST_F(WeaponPage, TheSheetShowsTheUpgradeOrTheSkillByItsTabsAndReopensOnTheUpgrade) {
+    auto& upgradeTab = *Find(PageObject(), "Details/Tabs/Upgrade").GetComponent<Toggle>();
+    auto& skillTab = *Find(PageObject(), "Details/Tabs/Skill").GetComponent<Toggle>();
+    auto& upgradeSheet = Find(PageObject(), "Details/UpgradeInfo");
+    auto& skillSheet = Find(PageObject(), "Details/SkillInfo");
+    const auto expectShown = [&](bool skill) {
+        EXPECT_EQ(Page().IsSkillPageShown(), skill);
+        EXPECT_EQ(skillSheet.IsActiveSelf(), skill);
+        EXPECT_EQ(upgradeSheet.IsActiveSelf(), !skill);
+        EXPECT_EQ(skillTab.IsOn(), skill);
+        EXPECT_EQ(upgradeTab.IsOn(), !skill);
+    };
+    expectShown(false);
+    skillTab.SetOn(true);
+    expectShown(true);
+    EXPECT_TRUE(IsShown(PageObject(), "Details/SkillInfo/Skill/Desc"));
+    EXPECT_EQ(TextAt(PageObject(), "Details/SkillInfo/Skill/Name"),
+              ConfigAssetRegistry::WeaponCollection()->GetWeaponTypeConfig(WeaponType::Sword).SkillName());
+    upgradeTab.SetOn(true);
+    expectShown(false);
+
+    // Another type, or the page shown again, turns the sheet back to the upgrade.
+    skillTab.SetOn(true);
+    Page().OnSelectWeaponIndex(1);
+    expectShown(false);
+    skillTab.SetOn(true);
+    Reopen();
+    expectShown(false);
 }
 
 TEST_F(WeaponPage, TheSpearOpensForFreeOnlyWithEveryStarOfChapterOne) {

@@ -29,6 +29,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -89,6 +90,8 @@ void WeaponUpgrade::Describe(Engine::Fields& fields) {
     fields.Required("unlockPrice", unlockPrice).Required("lockNote", lockNote).Required("txtLockNote", txtLockNote);
     fields.Required("listBtnSelectWeaponType", listBtnSelectWeaponType).Required("highlight", highlight);
     fields.Required("weaponSkillInfoPanel", weaponSkillInfoPanel);
+    fields.Required("weaponUpgradeInfoPanel", weaponUpgradeInfoPanel).Required("skillInfoPanel", skillInfoPanel);
+    fields.Required("toggleUpgrade", toggleUpgrade).Required("toggleSkill", toggleSkill);
     fields.Required("weaponDmgDisplay", weaponDmgDisplay).Required("weaponCritChanceDisplay", weaponCritChanceDisplay);
     fields.Required("weaponCritDamageDisplay", weaponCritDamageDisplay);
     fields.Required("txtWeaponLevelBefore", txtWeaponLevelBefore).Required("txtWeaponLevelAfter", txtWeaponLevelAfter);
@@ -107,6 +110,31 @@ void WeaponUpgrade::Describe(Engine::Fields& fields) {
     fields.Action("UnlockWeapon", this, &WeaponUpgrade::UnlockWeapon);
     fields.Action("UpgradeWeaponBtnClick", this, &WeaponUpgrade::UpgradeWeaponBtnClick);
     fields.Action("TrySelectedWeapon", this, &WeaponUpgrade::TrySelectedWeapon);
+    fields.Action("SwitchWeaponUpgradePanel", this, &WeaponUpgrade::SwitchWeaponUpgradePanel);
+    fields.Action("SwitchWeaponSkillPanel", this, &WeaponUpgrade::SwitchWeaponSkillPanel);
+}
+
+void WeaponUpgrade::SwitchWeaponUpgradePanel(bool) {
+    const bool upgrade = toggleUpgrade->IsOn();
+    toggleSkill->SetOnSilently(!upgrade);
+    weaponUpgradeInfoPanel->SetActive(upgrade);
+    skillInfoPanel->SetActive(!upgrade);
+}
+
+void WeaponUpgrade::SwitchWeaponSkillPanel(bool) {
+    const bool skill = toggleSkill->IsOn();
+    toggleUpgrade->SetOnSilently(!skill);
+    skillInfoPanel->SetActive(skill);
+    weaponUpgradeInfoPanel->SetActive(!skill);
+}
+
+bool WeaponUpgrade::IsSkillPageShown() const {
+    return skillInfoPanel->IsActiveSelf();
+}
+
+void WeaponUpgrade::ShowUpgradeTab() {
+    toggleUpgrade->SetOnSilently(true);
+    SwitchWeaponUpgradePanel(true);
 }
 
 void WeaponUpgrade::SetActive(bool isActive) {
@@ -218,6 +246,7 @@ void WeaponUpgrade::ShowSelectedWeaponInfo() {
                           selectedWeaponId == Heroes().GetSelectedWeaponId(selectedHeroId);
     equipedMark->SetActive(equipped);
     btnEquip->SetActive(!equipped && available);
+    ShowUpgradeTab();
     DisplayUpgradeInfo();
     // What an upgrade would cost means nothing until the weapon is the player's.
     previewGroup->SetActive(available);

@@ -17,6 +17,7 @@ class WeaponTypeConfig;
 
 namespace Engine {
 class Button;
+class Toggle;
 class UiImage;
 class UiRect;
 class UiText;
@@ -61,6 +62,10 @@ public:
     void EquipWeapon();
     void UnlockWeapon();
     void UpgradeWeaponBtnClick();
+    /// The two tabs of the details sheet: the upgrade shows while its tab is on, the skill otherwise.
+    void SwitchWeaponUpgradePanel(bool isOn);
+    void SwitchWeaponSkillPanel(bool isOn);
+    bool IsSkillPageShown() const;
     /// Asks, then starts a short tower run with every usable type at its highest star and level.
     void TrySelectedWeapon();
     /// The try-out's loadout: the chosen type first and in hand, then the hero's other types, all at their best.
@@ -77,6 +82,8 @@ private:
 
     void SetUpButtons();
     void ShowSelectedWeaponInfo();
+    /// Turns the details sheet to its upgrade tab.
+    void ShowUpgradeTab();
     void DisplayUpgradeInfo();
     void DisplayMatterialNeed(const std::vector<XLQ::Data::AssetStruct>& materials);
     void DisplayUpgradePropertyDetail(BaseStatProperty property, StatWeaponDisplayComponent& row, bool isMax);
@@ -102,6 +109,9 @@ private:
     std::vector<Engine::Ref<BtnSelectWeaponType>> listBtnSelectWeaponType;
     Engine::Ref<Engine::UiRect> highlight;
     Engine::Ref<WeaponSkillInfoPanel> weaponSkillInfoPanel;
+    // The details sheet's two tabs and what each shows.
+    Engine::Ref<Engine::SceneObject> weaponUpgradeInfoPanel, skillInfoPanel;
+    Engine::Ref<Engine::Toggle> toggleUpgrade, toggleSkill;
     Engine::Ref<StatWeaponDisplayComponent> weaponDmgDisplay, weaponCritChanceDisplay, weaponCritDamageDisplay;
     // The upgrade preview.
     Engine::Ref<Engine::UiText> txtWeaponLevelBefore, txtWeaponLevelAfter;
