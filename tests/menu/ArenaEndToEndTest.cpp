@@ -143,6 +143,7 @@ protected:
             Step();
         }
         ASSERT_EQ(PvpDataManager::Instance().OpponentName(), rival);
+        EXPECT_THAT(notices, testing::Not(testing::Contains("Error"))) << "every rival met could be fought";
         rivalsHero = Config().OpponentHeroAttributeSet().heroId;
         Panel(MainMenuController::PVP_MATCH_PANEL)
             .GetComponent<XLQ::Entry::Arena::PvpFindOpponentPanel>()

@@ -33,14 +33,16 @@ std::int64_t SeasonStart(std::int64_t id) {
     return FIRST_SEASON_MS + (id - 1) * SEASON_MS;
 }
 
-/// A loadout for a training rival: a hero of the game, one of its four weapons, and property levels that grow
-/// with the rival's strength (0..9).
+/// A loadout for a training rival: a hero of the game, one of the two weapons that hero can use (Veyko the sword
+/// and the spear, Kata the claws and the twin swords), and property levels that grow with the rival's strength
+/// (0..9).
 std::string RivalLoadout(int number, int strength) {
-    const int weapon = number % 4;
+    const int hero = number % 2;
+    const int weapon = hero * 2 + number / 2 % 2;
     Json levels = Json::array();
     for (int property = 0; property < 6; ++property)
         levels.push_back({{"baseStatProperty", property}, {"level", std::min(strength * 2 + property % 2, 20)}});
-    const Json set{{"heroId", number % 2},
+    const Json set{{"heroId", hero},
                    {"costumeId", 0},
                    {"defaultWeaponType", weapon},
                    {"listEquipedWeapon", Json::array({{{"weaponType", weapon},
