@@ -115,26 +115,22 @@ void WeaponUpgrade::Describe(Engine::Fields& fields) {
 }
 
 void WeaponUpgrade::SwitchWeaponUpgradePanel(bool) {
-    const bool upgrade = toggleUpgrade->IsOn();
-    toggleSkill->SetOnSilently(!upgrade);
-    weaponUpgradeInfoPanel->SetActive(upgrade);
-    skillInfoPanel->SetActive(!upgrade);
+    ShowSheet(!toggleUpgrade->IsOn());
 }
 
 void WeaponUpgrade::SwitchWeaponSkillPanel(bool) {
-    const bool skill = toggleSkill->IsOn();
-    toggleUpgrade->SetOnSilently(!skill);
-    skillInfoPanel->SetActive(skill);
-    weaponUpgradeInfoPanel->SetActive(!skill);
+    ShowSheet(toggleSkill->IsOn());
 }
 
 bool WeaponUpgrade::IsSkillPageShown() const {
     return skillInfoPanel->IsActiveSelf();
 }
 
-void WeaponUpgrade::ShowUpgradeTab() {
-    toggleUpgrade->SetOnSilently(true);
-    SwitchWeaponUpgradePanel(true);
+void WeaponUpgrade::ShowSheet(bool skill) {
+    toggleUpgrade->SetOnSilently(!skill);
+    toggleSkill->SetOnSilently(skill);
+    weaponUpgradeInfoPanel->SetActive(!skill);
+    skillInfoPanel->SetActive(skill);
 }
 
 void WeaponUpgrade::SetActive(bool isActive) {
@@ -246,7 +242,7 @@ void WeaponUpgrade::ShowSelectedWeaponInfo() {
                           selectedWeaponId == Heroes().GetSelectedWeaponId(selectedHeroId);
     equipedMark->SetActive(equipped);
     btnEquip->SetActive(!equipped && available);
-    ShowUpgradeTab();
+    ShowSheet(false);
     DisplayUpgradeInfo();
     // What an upgrade would cost means nothing until the weapon is the player's.
     previewGroup->SetActive(available);

@@ -82,8 +82,8 @@ private:
 
     void SetUpButtons();
     void ShowSelectedWeaponInfo();
-    /// Turns the details sheet to its upgrade tab.
-    void ShowUpgradeTab();
+    /// Turns the details sheet to its skill tab or to its upgrade tab.
+    void ShowSheet(bool skill);
     void DisplayUpgradeInfo();
     void DisplayMatterialNeed(const std::vector<XLQ::Data::AssetStruct>& materials);
     void DisplayUpgradePropertyDetail(BaseStatProperty property, StatWeaponDisplayComponent& row, bool isMax);
