@@ -49,6 +49,7 @@ constexpr float CLOSE_BY = 4.0f;     ///< How near a foe on the same ground is t
 constexpr float ROOM = 1.2f;         ///< How far the hero steps back from a foe that was too close.
 constexpr float FLYER_REACH = 6.0f;  ///< How high above the hero a flyer may be and still be jumped at.
 constexpr int ATTACK_EVERY = 7;      ///< Frames between presses of the attack key.
+constexpr double SKILL_EVERY = 1.0;  ///< Seconds between presses of the skill key, which waits out its cooldown.
 constexpr double SECOND_JUMP_AFTER = 0.3;
 constexpr float HIGH_WALL_JUMP = 3.3f;  ///< How far from a high wall the first of two jumps goes up.
 constexpr double WALL_SECOND_JUMP_AFTER = 0.2;
@@ -138,6 +139,7 @@ private:
     bool Engage();
     /// Jumps from what is about to strike the hero; true while a jump from it lasts.
     bool Dodge();
+    bool Flee();
     /// Faces the foe on that side, then strikes.
     void Strike(int toward);
     /// Looks at the foes once a frame.
@@ -164,11 +166,12 @@ private:
     Vec2 origin{0};
     const Route::Step* step = nullptr;
     int held = 0;
-    long backingSince = -1, dodgeUntil = 0;
+    long backingSince = -1, dodgeUntil = 0, fleeUntil = 0;
     bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
+    bool standing = false;  ///< On while it fights the waves, when it fires the weapon's skill too.
     std::vector<Foe> foes;  ///< As they are this frame.
     std::map<const void*, std::string> foeStates;
-    long frame = 0, busyUntil = 0, nextAttack = 0, progressAt = 0, stillSince = 0;
+    long frame = 0, busyUntil = 0, nextAttack = 0, nextSkill = 0, progressAt = 0, stillSince = 0;
     double best = 0, foeHealth = 0, stillX = 0;
     std::multimap<long, Key> due;
     std::vector<Key> releasing;
@@ -252,7 +255,37 @@ bool Bot::IsSafeGround(int direction, float distance) const {
     return below && !IsTrap(*below);
 }
 
+/// The heavy blows that a jump at once would land in, and when to leap over them: the oni's leap comes down in a
+/// smash 1.04 s after its first pose, low and wide, and its charge, three units high, runs from 0.56 to 1.12 s.
+/// Two jumps keep the hero above either through it.
+struct HeavyBlow {
+    std::string_view state;
+    float reach;  ///< How near the foe must be when it begins.
+    double jumpAfter;
+    bool away;  ///< Whether to drift away from the foe while in the air.
+};
+
+constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.7, true}, {"Rush", 8.0f, 0.05, false}};
+
+/// Leaps over a heavy blow that has begun near by; true from its first pose until the leap is done.
+bool Bot::Flee() {
+    if (frame < fleeUntil) return true;
+    for (const Foe& foe : foes) {
+        if (!foe.begins) continue;
+        const auto heavy = std::ranges::find(HEAVY_BLOWS, foe.state, &HeavyBlow::state);
+        if (heavy == std::end(HEAVY_BLOWS) || std::abs(foe.feet.x - At().x) > heavy->reach) continue;
+        due.clear();
+        Hold(heavy->away ? (foe.feet.x < At().x ? 1 : -1) : 0);
+        Tap(Key::J, heavy->jumpAfter);
+        Tap(Key::J, heavy->jumpAfter + SECOND_JUMP_AFTER);
+        fleeUntil = busyUntil = frame + FramesIn(heavy->jumpAfter + 0.9);
+        return true;
+    }
+    return false;
+}
+
 bool Bot::Dodge() {
+    if (dodging && Flee()) return true;
     if (!IsOnGround() || IsBusy() || !dodging) return frame < dodgeUntil;
     // A foe near by that begins to strike: a jump over it.
     const auto striking = std::ranges::find_if(foes, [this](const Foe& foe) {
@@ -281,7 +314,11 @@ void Bot::Strike(int toward) {
     // Turned toward it first, then the blows.
     if (Facing() != toward) return Hold(toward);
     Hold(0);
-    if (frame >= nextAttack) {
+    if (standing && frame >= nextSkill) {
+        Tap(Key::I);
+        nextSkill = frame + FramesIn(SKILL_EVERY);
+        nextAttack = std::max(nextAttack, frame + 1);
+    } else if (frame >= nextAttack) {
         Tap(Key::K);
         nextAttack = frame + ATTACK_EVERY;
     }
@@ -525,6 +562,11 @@ void Bot::Token(double x, double y) {
 void Bot::Fight(double range) {
     best = 0;
     progressAt = frame;
+    standing = range >= 1000;
+    const struct StandDown {
+        bool& standing;
+        ~StandDown() { standing = false; }
+    } standDown{standing};
     for (;;) {
         if (IsControlled() && !Engage()) {
             const Vec2 center = Hero()->CenterPosition();

@@ -6,6 +6,7 @@
 #include "Bot.h"
 #include "Condition.h"
 #include "Grant.h"
+#include "Loadout.h"
 #include "Monkey.h"
 #include "Player.h"
 #include "Sight.h"
@@ -112,6 +113,12 @@ void FollowRoute(Words& words, ScriptState& script) {
     RunRoute(Route::Read((file.is_absolute() ? file : script.folder / file).lexically_normal().string()));
 }
 
+void Dress(Words& words, ScriptState& script) {
+    const std::filesystem::path file = words.Take("a route file");
+    words.ExpectEnd();
+    Outfit(Route::Read((file.is_absolute() ? file : script.folder / file).lexically_normal().string()));
+}
+
 void GrantCommand(Words& words, ScriptState&) {
     Grant::Run(words);
 }
@@ -150,6 +157,7 @@ constexpr Command COMMANDS[] = {
     {"stage", "test | design | story C S | tower F", "starts a stage with the saved loadout; waits for the hero",
      StartStage},
     {"select", "hero ID [WEAPON]", "selects the saved hero, and equips Sword, Spear, Claw or TSwords", SelectHero},
+    {"loadout", "FILE", "gives the saved hero the loadout that a route's first lines name", Dress},
     {"route", "FILE", "the bot plays the running stage along a route, found from the script's folder", FollowRoute},
     {"grant", "passed C S | gear ID [LEVEL [COUNT]] | bonus STAT KIND VALUE | asset ID AMOUNT",
      "gives what a late save holds: won stages, gear in the bag, currency", GrantCommand},

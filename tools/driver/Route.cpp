@@ -2,17 +2,57 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Words.h"
+#include "engine/content/Node.h"
 
 namespace Driver {
 namespace {
 
 constexpr double DEFAULT_FIGHT_RANGE = 8;
 constexpr double DEFAULT_WAIT_PATIENCE = 30;
+constexpr std::string_view LOADOUTS = "loadouts.yaml";
 
 using Move = Route::Move;
+
+int TakeWhole(Words& words, std::string_view what) {
+    const double number = words.TakeNumber(what);
+    if (number != static_cast<int>(number) || number < 0) throw Failure(fmt::format("{} is a whole number", what));
+    return static_cast<int>(number);
+}
+
+/// Takes the hero, the properties and the weapon from a row of the table of loadouts beside the route.
+void ReadLoadout(const std::string& row, Route& route) {
+    const auto path = std::filesystem::path(route.file).parent_path() / LOADOUTS;
+    std::ifstream file(path);
+    if (!file) throw Failure(fmt::format("cannot read {}", path.string()));
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    try {
+        const Engine::Node table = Engine::Node::Parse(text, path.string());
+        const Engine::Node* loadout = table.Find(row);
+        if (!loadout) throw Failure(fmt::format("{} has no row {}", path.string(), row));
+        const auto whole = [](const Engine::Node& node) {
+            const auto number = node.Integer();
+            if (number < 0) node.Fail("a level is a whole number from 0");
+            return static_cast<int>(number);
+        };
+        route.heroId = whole(loadout->At("hero"));
+        const auto levels = loadout->At("properties").Items();
+        if (levels.size() != 6) loadout->At("properties").Fail("expected six levels");
+        route.properties.emplace();
+        std::ranges::transform(levels, route.properties->begin(), whole);
+        const auto weapon = loadout->At("weapon").Items();
+        if (weapon.size() != 3) loadout->At("weapon").Fail("expected a kind of weapon, its stars and its level");
+        route.weapon = weapon[0].Text();
+        route.weapons.push_back({.type = route.weapon, .level = whole(weapon[2]), .stars = whole(weapon[1])});
+    } catch (const Engine::ContentError& mistake) {
+        throw Failure(mistake.what());
+    }
+}
 
 void TakeAt(Words& words, Route::Step& step) {
     if (words.Accept("at")) step.at = words.TakeNumber("an x to do it at");
@@ -22,9 +62,7 @@ void TakeAt(Words& words, Route::Step& step) {
 void ReadLine(Words& words, Route& route, Route::Step& step) {
     const std::string word = words.Take("a step");
     if (word == "hero") {
-        const double id = words.TakeNumber("a hero id");
-        if (id != static_cast<int>(id) || id < 0) throw Failure("a hero id is a whole number");
-        route.heroId = static_cast<int>(id);
+        route.heroId = TakeWhole(words, "a hero id");
         if (!words.AtEnd()) route.weapon = words.Take("a kind of weapon");
         return;
     }
@@ -32,6 +70,30 @@ void ReadLine(Words& words, Route& route, Route::Step& step) {
         const double deaths = words.TakeNumber("a number of deaths");
         if (deaths != static_cast<int>(deaths) || deaths < 0) throw Failure("deaths takes a whole number from 0");
         route.deaths = static_cast<int>(deaths);
+        return;
+    }
+    if (word == "level") {
+        std::array<int, 6> levels{};
+        levels.fill(TakeWhole(words, "a property level"));
+        if (!words.AtEnd())
+            for (std::size_t property = 1; property < levels.size(); ++property)
+                levels[property] = TakeWhole(words, "one level for each of the six properties");
+        route.properties = levels;
+        return;
+    }
+    if (word == "loadout") {
+        ReadLoadout(words.Take("a row of loadouts.yaml"), route);
+        return;
+    }
+    if (word == "weapon") {
+        Route::Weapon& weapon = route.weapons.emplace_back(Route::Weapon{.type = words.Take("a kind of weapon")});
+        weapon.level = TakeWhole(words, "a weapon level");
+        if (words.Accept("stars")) weapon.stars = TakeWhole(words, "a number of stars");
+        return;
+    }
+    if (word == "gear") {
+        Route::Gear& gear = route.gear.emplace_back(Route::Gear{.id = TakeWhole(words, "a gear id")});
+        gear.level = TakeWhole(words, "a gear level");
         return;
     }
 

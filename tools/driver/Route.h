@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,11 @@ namespace Driver {
 
 /// A route: how the bot plays one stage, read from a `.route` file. One step a line; `#` starts a comment.
 ///
-///     hero 0 Sword          the loadout it is written for (the route tests start the stage with it)
+///     hero 0 Sword          the loadout it is written for (the route tests start the stage with it):
+///     level 12              the hero's six properties at that level; or six levels, `level 8 7 5 5 5 5`
+///     weapon Sword 5 stars 2   that weapon's level, and its stars (0 when left out)
+///     gear 2201 3           a piece of that design at that level, worn by the hero
+///     loadout 1-12          the hero, properties and weapon of that row of `loadouts.yaml` beside the route
 ///     deaths 1              how often the hero may die on the way (0 when left out)
 ///     to 42.5               runs to x 42.5, fighting what is in the way and jumping steps and gaps
 ///     jump at 18            runs to x 18, then jumps; without `at`, at once
@@ -58,9 +63,23 @@ struct Route {
         std::shared_ptr<Condition> condition;
     };
 
+    /// A weapon's progress, as the weapon page makes it.
+    struct Weapon {
+        std::string type;
+        int level = 0, stars = 0;
+    };
+    /// A piece of gear that the hero wears.
+    struct Gear {
+        int id = 0, level = 0;
+    };
+
     std::string file;
     std::optional<int> heroId;
     std::string weapon;
+    /// Attack, Defense, HP, CritRate, CritDamage and Regen.
+    std::optional<std::array<int, 6>> properties;
+    std::vector<Weapon> weapons;
+    std::vector<Gear> gear;
     int deaths = 0;
     std::vector<Step> steps;
 

@@ -126,23 +126,31 @@ void Select(Words& words) {
     if (!words.Accept("hero")) throw Failure("expected hero");
     const double number = words.TakeNumber("a hero id");
     const int heroId = static_cast<int>(number);
-    if (number != heroId || std::ranges::find(ALL_HERO_IDS, heroId) == ALL_HERO_IDS.end())
-        throw Failure(fmt::format("there is no hero {}", number));
+    if (number != heroId) throw Failure(fmt::format("there is no hero {}", number));
+    Choose(heroId, words.AtEnd() ? std::string() : words.Take("a kind of weapon"));
+}
 
+void Choose(int heroId, const std::string& weapon) {
+    if (std::ranges::find(ALL_HERO_IDS, heroId) == ALL_HERO_IDS.end())
+        throw Failure(fmt::format("there is no hero {}", heroId));
     auto& data = XLQ::Data::DataManager::Instance();
     auto& heroes = data.HeroDataManager();
     if (!heroes.GetHeroDataById(heroId).IsUnlocked()) heroes.UnlockCharacter(heroId);
     heroes.SelectHero(heroId);
-    if (words.AtEnd()) return;
+    if (weapon.empty()) return;
 
-    const std::string name = words.Take("a kind of weapon");
+    const WeaponType type = UsableWeapon(heroId, weapon);
+    auto& weapons = data.WeaponDataManager();
+    if (!weapons.IsWeaponAvailable(type, 0)) weapons.UnlockWeapon(type, 0);
+    heroes.SelectWeaponToUse(heroId, type, 0);
+}
+
+WeaponType UsableWeapon(int heroId, const std::string& name) {
     const auto type = Engine::EnumNamed<WeaponType>(name);
     const auto& usable = XLQ::Data::HeroConfig::Of(heroId).UsableWeaponTypes();
     if (!type || std::ranges::find(usable, *type) == usable.end())
         throw Failure(fmt::format("hero {} has no weapon '{}'", heroId, name));
-    auto& weapons = data.WeaponDataManager();
-    if (!weapons.IsWeaponAvailable(*type, 0)) weapons.UnlockWeapon(*type, 0);
-    heroes.SelectWeaponToUse(heroId, *type, 0);
+    return *type;
 }
 
 Json Hero() {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+
+#include "data/weapons/WeaponType.h"
 
 #include "Words.h"
 
@@ -17,6 +20,10 @@ void Start(Words& words);
 /// kind of weapon (Sword, Spear, Claw, TSwords) unlocks and equips it as the weapon page does. The next `stage` starts
 /// with that loadout, which carries the hero's other weapon too once it may be used.
 void Select(Words& words);
+/// What `select` does, for a hero id and the name of a kind of weapon, which may be empty.
+void Choose(int heroId, const std::string& weapon);
+/// The kind of weapon of that name, which the hero must be able to use.
+WeaponType UsableWeapon(int heroId, const std::string& name);
 
 /// The player's hero as JSON, or null outside a stage.
 nlohmann::ordered_json Hero();
