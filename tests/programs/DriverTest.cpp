@@ -82,6 +82,43 @@ TEST_F(DriverTest, ARouteFailureNamesTheRouteLine) {
     EXPECT_THAT(Drive("route route\n").errors, HasSubstr("script:1: route needs a running stage"));
 }
 
+// A route's loadout goes into the player's records before its stage starts: what the hero starts the stage with is
+// what the menus would make of those records.
+TEST_F(DriverTest, ARoutesLoadoutIsWhatTheHeroStartsWith) {
+    WriteFile("loadouts.yaml", "raised: {hero: 1, properties: [5, 5, 9, 5, 5, 5], weapon: [Claw, 1, 2]}\n");
+    const auto health = [this](std::string_view route) {
+        WriteFile("route", route);
+        const Outcome run = Drive("loadout route\nstage test\ndump\n");
+        EXPECT_EQ(run.status, 0) << route << run.errors;
+        return run.status ? 0.0 : nlohmann::json::parse(run.output)["hero"]["maxHp"].get<double>();
+    };
+    const double fresh = health("hero 0 Sword\n");
+    const double leveled = health("hero 0 Sword\nlevel 5\n");
+    EXPECT_GT(leveled, fresh);
+    EXPECT_GT(health("hero 0 Sword\nlevel 5 5 9 5 5 5\n"), leveled) << "past the first cap, which rises";
+    EXPECT_EQ(health("hero 0 Sword\nlevel 5\nweapon Sword 3 stars 1\n"), leveled) << "a weapon adds no health";
+    const double dressed = health("hero 0 Sword\ngear 1201 0\n");
+    EXPECT_GT(dressed, fresh);
+    EXPECT_GT(health("hero 0 Sword\ngear 1201 20\n"), dressed);
+    EXPECT_GT(health("loadout raised\n"), health("hero 1 Claw\n"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"level 9 3 5 5 5 5\n", "the cap of 5 rises only once all six properties stand at it"},
+        {"level 5 5\n", "one level for each of the six properties"},
+        {"hero 0 Sword\nweapon Sword 21\n", "a weapon's level is at most 20"},
+        {"hero 0 Sword\nweapon Sword 2 stars 5\n", "a weapon has at most 4 stars"},
+        {"hero 0 Sword\nweapon Claw 2\n", "hero 0 has no weapon 'Claw'"},
+        {"gear 77 1\n", "there is no gear 77"},
+        {"loadout elsewhere\n", "loadouts.yaml has no row elsewhere"},
+    };
+    for (const auto& [route, complaint] : cases) {
+        WriteFile("route", route);
+        const Outcome run = Drive("loadout route\nstage test\n");
+        EXPECT_EQ(run.status, 1) << route;
+        EXPECT_THAT(run.errors, HasSubstr(complaint)) << route;
+    }
+}
+
 // The first stage's ridge is a wall too high for two jumps: the bot slides down it, and climbs it only when the route
 // says so, by leaping off it and back.
 TEST_F(DriverTest, TheBotClimbsAWallWhenTheRouteSays) {

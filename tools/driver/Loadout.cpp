@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 #include "Stage.h"
 #include "core/config/ConfigAssetRegistry.h"
@@ -67,8 +68,13 @@ void RaiseWeapon(int heroId, const Route::Weapon& wanted) {
 
 void Wear(int heroId, const Route::Gear& wanted) {
     const auto& items = *ConfigAssetRegistry::ItemDatabase();
-    if (items.GetGearTemplateById(wanted.id).ItemId() != wanted.id)
-        throw Failure(fmt::format("there is no gear {}", wanted.id));
+    const auto missing = Failure(fmt::format("there is no gear {}", wanted.id));
+    try {
+        // An id of no tier is not found at all, one of a tier that lacks it finds the default design.
+        if (items.GetGearTemplateById(wanted.id).ItemId() != wanted.id) throw missing;
+    } catch (const std::out_of_range&) {
+        throw missing;
+    }
     if (wanted.level > XLQ::Data::GearItemDatabase::MAX_GEAR_LEVEL)
         throw Failure(fmt::format("gear has at most level {}", XLQ::Data::GearItemDatabase::MAX_GEAR_LEVEL));
     auto gear = std::make_shared<XLQ::Data::GearItemData>(wanted.id);
