@@ -1,6 +1,7 @@
 #include "online/AdsManager.h"
 
 #include <chrono>
+#include <utility>
 
 #include "core/AppSettings.h"
 #include "core/events/EventDispatcher.h"
@@ -22,6 +23,7 @@ namespace {
 /// What the ads client knows in this run.
 struct AdsState final : System {
     bool isVideoFinished = false;
+    bool hasToldNoClient = false;  ///< The log says once that a video was asked for before the client started.
     AdsManager::Callback onRewardVideoFinished, onRewardVideoSkipped, onRewardVideoFailed;
     Ref<Ad> rewardedVideo;
     Ref<Ad> interstitial;
@@ -83,14 +85,19 @@ void AdsManager::HandleRewardedVideoLoaded() {
 }
 
 bool AdsManager::IsVideoRewardAvailable(std::string_view) {
-    const auto& video = State().rewardedVideo;
+    auto& state = State();
+    const auto& video = state.rewardedVideo;
     if (!video) {
-        Log::Info("Videro Reward Fail By reward base null");
+        // Without the client every shrine and revival offer asks again, and the answer stays the same.
+        if (!std::exchange(state.hasToldNoClient, true)) Log::Info("No rewarded video: the ads client has not started");
         return false;
     }
     if (video->IsLoaded()) return true;
-    Log::Info("Videro Reward Fail IsLoaded() = false");
-    RequestRewardedVideo();
+    // One that is on its way is waited for; only a new request is worth a line.
+    if (video->GetState() != Ad::State::Loading) {
+        Log::Info("No rewarded video is ready: asking for one");
+        RequestRewardedVideo();
+    }
     return false;
 }
 

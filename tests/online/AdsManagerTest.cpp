@@ -1,5 +1,8 @@
 #include "online/AdsManager.h"
 
+#include <cstdio>
+#include <functional>
+
 #include "core/events/EventDispatcher.h"
 #include "core/events/NotifyEvents.h"
 #include "core/input/ApplicationHandler.h"
@@ -119,6 +122,43 @@ TEST_F(AdsManagerTest, InterstitialsComeAtLeastFiveMinutesApart) {
     AdsManager::RequestInterstitialAd();
     RunFor(1.1f);
     EXPECT_TRUE(AdsManager::IsInterstitialAdAvailable());
+}
+
+/// How many lines of the log, written while `run` runs, contain `text`.
+int LinesLogged(std::string_view text, const std::function<void()>& run) {
+    testing::internal::CaptureStderr();
+    run();
+    std::fflush(stderr);
+    const std::string log = testing::internal::GetCapturedStderr();
+    int count = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    return count;
+}
+
+TEST_F(AdsManagerTest, AVideoOnItsWayIsWaitedForWithoutALineAQuery) {
+    RunFor(0.5f);
+    const int lines = LinesLogged("No rewarded video", [] {
+        for (int shrine = 0; shrine < 3; ++shrine) EXPECT_FALSE(AdsManager::IsVideoRewardAvailable(""));
+    });
+    EXPECT_EQ(lines, 0);
+    RunFor(0.6f);
+    EXPECT_TRUE(AdsManager::IsVideoRewardAvailable(""));
+}
+
+/// A stage started before the game's managers have come up has no ads client.
+class AdsWithoutClientTest : public EngineTest {
+protected:
+    AdsWithoutClientTest() : EngineTest(ComponentTypes().Add<AdsManager>("AdsManager")) {}
+};
+
+TEST_F(AdsWithoutClientTest, NoVideoIsReadyAndTheLogSaysSoOnce) {
+    const int lines = LinesLogged("the ads client has not started", [] {
+        for (int offer = 0; offer < 4; ++offer) EXPECT_FALSE(AdsManager::IsVideoRewardAvailable(""));
+    });
+    EXPECT_EQ(lines, 1);
+    std::string answers;
+    AdsManager::ShowVideoRewardedAds("", nullptr, nullptr, [&] { answers += "failed "; });
+    EXPECT_EQ(answers, "failed ");
 }
 
 TEST_F(AdsManagerTest, TheRecordsAskTheRealClientWhetherAVideoIsReady) {
