@@ -166,7 +166,8 @@ private:
     Vec2 origin{0};
     const Route::Step* step = nullptr;
     int held = 0;
-    long backingSince = -1, dodgeUntil = 0, fleeUntil = 0;
+    long backingSince = -1, dodgeUntil = 0, leapAt = -1, fleeUntil = 0;
+    bool leapTwice = false;
     bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
     bool standing = false;  ///< On while it fights the waves, when it fires the weapon's skill too.
     std::vector<Foe> foes;  ///< As they are this frame.
@@ -256,36 +257,46 @@ bool Bot::IsSafeGround(int direction, float distance) const {
 }
 
 /// The heavy blows that a jump at once would land in, and when to leap over them: the oni's leap comes down in a
-/// smash 1.04 s after its first pose, low and wide, and its charge, three units high, runs from 0.56 to 1.12 s.
-/// Two jumps keep the hero above either through it.
+/// smash 1.04 s after its first pose, low and wide, which one jump clears; its charge, three units high, runs from
+/// 0.56 to 1.12 s, and takes two.
 struct HeavyBlow {
     std::string_view state;
     float reach;  ///< How near the foe must be when it begins.
     double jumpAfter;
-    bool away;  ///< Whether to drift away from the foe while in the air.
+    bool twice;
+    double airborne;  ///< How long the leap keeps the hero from fighting.
 };
 
-constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.7, true}, {"Rush", 8.0f, 0.05, false}};
+constexpr double LEAP_READY = 0.25;  ///< How long before a leap the blows stop, so that none holds the hero down.
+constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.85, false, 0.75}, {"Rush", 8.0f, 0.05, true, 0.9}};
 
-/// Leaps over a heavy blow that has begun near by; true from its first pose until the leap is done.
+/// Leaps over a heavy blow that has begun near by: fights on until a little before the leap, then stands, then
+/// jumps. True while it stands and leaps.
 bool Bot::Flee() {
-    if (frame < fleeUntil) return true;
+    if (frame == leapAt) {
+        due.clear();
+        Hold(0);
+        Tap(Key::J);
+        if (leapTwice) Tap(Key::J, SECOND_JUMP_AFTER);
+        busyUntil = fleeUntil;
+    }
+    if (frame < fleeUntil) return frame >= leapAt - FramesIn(LEAP_READY);
     for (const Foe& foe : foes) {
         if (!foe.begins) continue;
         const auto heavy = std::ranges::find(HEAVY_BLOWS, foe.state, &HeavyBlow::state);
         if (heavy == std::end(HEAVY_BLOWS) || std::abs(foe.feet.x - At().x) > heavy->reach) continue;
-        due.clear();
-        Hold(heavy->away ? (foe.feet.x < At().x ? 1 : -1) : 0);
-        Tap(Key::J, heavy->jumpAfter);
-        Tap(Key::J, heavy->jumpAfter + SECOND_JUMP_AFTER);
-        fleeUntil = busyUntil = frame + FramesIn(heavy->jumpAfter + 0.9);
-        return true;
+        leapAt = frame + std::max(1L, FramesIn(heavy->jumpAfter));
+        leapTwice = heavy->twice;
+        fleeUntil = leapAt + FramesIn(heavy->airborne);
+        return frame >= leapAt - FramesIn(LEAP_READY);
     }
     return false;
 }
 
 bool Bot::Dodge() {
     if (dodging && Flee()) return true;
+    // Waiting to leap a heavy blow, it strikes rather than jumps from lighter ones.
+    if (frame < leapAt) return false;
     if (!IsOnGround() || IsBusy() || !dodging) return frame < dodgeUntil;
     // A foe near by that begins to strike: a jump over it.
     const auto striking = std::ranges::find_if(foes, [this](const Foe& foe) {
