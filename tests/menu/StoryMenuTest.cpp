@@ -1,6 +1,8 @@
 #include "MenuFixture.h"
+#include "core/config/GameScenes.h"
 #include "core/input/ApplicationHandler.h"
 #include "data/resources/PlayerResourceManager.h"
+#include "engine/content/Content.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "menu/story/BtnStoryMission.h"
@@ -156,6 +158,23 @@ TEST_F(StoryPage, TheInfoBoxListsOnlyTheTargetsOfTheChosenStage) {
     EXPECT_EQ(TextAt(box, "Stages/Info/Targets/Kill/Label"), "Defeat 1 foe");
     EXPECT_EQ(Menu().MissionButton(6)->Status(), MissionStatus::Select);
     EXPECT_EQ(Menu().MissionButton(1)->Status(), MissionStatus::Available);
+}
+
+// A chapter's stages open one by one, ahead of the levels that are built: an opened stage without its level says so
+// and leaves the player on the page.
+TEST_F(StoryPage, AnOpenedStageWhoseLevelIsNotBuiltIsComingSoon) {
+    int chapter = 1, stage = 1;
+    while (chapter <= 4 && Content::Exists("scenes/" + GameScenes::GetCampaignLevel(chapter, stage)))
+        std::tie(chapter, stage) = stage == 12 ? std::pair(chapter + 1, 1) : std::pair(chapter, stage + 1);
+    if (chapter > 4) GTEST_SKIP() << "every stage is built";
+    for (int before = 1; before < chapter; ++before) Win(before, 12);
+    Win(chapter, stage - 1);
+    Menu().SelectChapter(chapter);
+    Menu().SelectMission(stage);
+    Press("Stages/Info/Play");
+    RunFor(2.5f);
+    EXPECT_EQ(notices, std::vector<std::string>{"STAGE UNAVAILABLE"});
+    EXPECT_EQ(Scenes::Active().Name(), "Main");
 }
 
 TEST_F(StoryPage, StagesPastTheLastOfTheStoryAreComingSoon) {
