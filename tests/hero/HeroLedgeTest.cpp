@@ -64,3 +64,49 @@ TEST_F(Ledges, ASpringThrowsTheHeroHighAndItLandsAgain) {
 
 }  // namespace
 }  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+/// A spring drum on the floor at x = 4.5 with a wall in the very next cell, as at the foot of a rock that no jump
+/// tops, and a second drum at x = -6.5 on open ground.
+class DrumAtAWall : public HeroStage {
+protected:
+    DrumAtAWall() {
+        WriteLevel(R"(
+Floor:
+  layer: HardBlock
+  position: [-20, -1]
+  TerrainCollider: {rows: ["########################################"]}
+Rock:
+  layer: HardBlock
+  position: [5, 0]
+  TerrainCollider: {rows: ["##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##"]}
+Drum:
+  extends: Stage/Pieces/Trampoline
+  position: [4.5, 0]
+OpenDrum:
+  extends: Stage/Pieces/Trampoline
+  position: [-6.5, 0]
+)");
+    }
+};
+
+TEST_F(DrumAtAWall, WalkingIntoADrumThrowsTheHeroWhetherAWallIsBehindItOrNot) {
+    for (const auto& [key, side] : {std::pair{Key::D, "against the wall"}, std::pair{Key::A, "on open ground"}}) {
+        SCOPED_TRACE(side);
+        auto& hero = ReadyHero();
+        Down(key);
+        EXPECT_TRUE(RunUntil(hero, "ForceJump", 2)) << "still " << State(hero) << " at x " << Position(hero).x;
+        Up(key);
+        float top = 0;
+        for (float t = 0; t < 1; t += FRAME) {
+            Step();
+            top = std::max(top, Position(hero).y);
+        }
+        EXPECT_GT(top, 5);
+    }
+}
+
+}  // namespace
+}  // namespace HeroTest

@@ -320,7 +320,9 @@ void HeroAnimatorForceJumpState::EnterState() {
 
 void HeroAnimatorForceJumpState::UpdateState(float /*dt*/) {
     using namespace HeroStateActions;
-    if (movement->IsHitHardWall()) {
+    // Only a throw that has begun to fall clings to a wall: a drum at a wall's foot puts the hero against it while he
+    // still stands on the drum, and a slide there would swallow the throw before it lifts him.
+    if (movement->IsHitHardWall() && movement->IsInTheAir() && movement->VerticleVelocity() <= 0) {
         PlayTrigger(*anim, H().slideWallHash);
         stateMachine->ChangeState(StateMachine::slideWall);
         movement->SlideOnWall();
