@@ -160,3 +160,27 @@ TEST_F(Moves, KataLandsFromAJumpIntoARunOfHerOwn) {
 
 }  // namespace
 }  // namespace HeroTest
+
+namespace HeroTest {
+namespace {
+
+// Away from the story the keys reach the hero on after a win, even once it is hidden: a hero hidden mid-dash, whose
+// dash is ready again by then, heeds no dash, skill or other key.
+TEST_F(Moves, AHeroHiddenAfterAWinTakesNoMoreCommands) {
+    for (const int direction : {0, 1}) {
+        auto& hero = ReadyHero();
+        XLQ::Gameplay::GameplayController::onGameOver.Raise(true, direction);
+        RunFor(2.9f);
+        Press(Key::U);
+        RunFor(0.2f);
+        ASSERT_FALSE(hero.Owner().IsActive());
+        RunFor(1.5f);
+        for (const Key key : {Key::U, Key::I, Key::K, Key::J, Key::L}) Press(key);
+        RunFor(0.5f);
+        EXPECT_FALSE(hero.Owner().IsActive());
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace HeroTest

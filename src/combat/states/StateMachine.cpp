@@ -32,15 +32,23 @@ void StateMachine::InitAwake(IComponentManager& unit, std::string_view /*startSt
 
 void StateMachine::SetUpInput() {
     if (!inputManager) return;
-    inputManager->AddCmdMoveRightListener({this, &StateMachine::OnInputMoveRight});
-    inputManager->AddCmdMoveLeftListener({this, &StateMachine::OnInputMoveLeft});
-    inputManager->AddCmdStopMoveListener({this, &StateMachine::OnInputStopMove});
-    inputManager->AddCmdJumpListener({this, &StateMachine::OnInputJump});
-    inputManager->AddCmdAttackListener({this, &StateMachine::OnInputAttack});
-    inputManager->AddCmdSkillListener({this, &StateMachine::OnInputSkill});
-    inputManager->AddCmdToolListener({this, &StateMachine::OnInputTool});
-    inputManager->AddCmdDartsListener({this, &StateMachine::OnInputDarts});
-    inputManager->AddCmdDashListener({this, &StateMachine::OnInputDash});
+    // The keys may go on reaching a unit that is switched off, as the hero is a while after a win: it heeds none.
+    const auto whileActive = [this](void (StateMachine::*command)()) {
+        return Engine::Handler<>{this, [this, command] {
+                                     if (Owner().IsActive()) (this->*command)();
+                                 }};
+    };
+    inputManager->AddCmdMoveRightListener(whileActive(&StateMachine::OnInputMoveRight));
+    inputManager->AddCmdMoveLeftListener(whileActive(&StateMachine::OnInputMoveLeft));
+    inputManager->AddCmdStopMoveListener(whileActive(&StateMachine::OnInputStopMove));
+    inputManager->AddCmdJumpListener(whileActive(&StateMachine::OnInputJump));
+    inputManager->AddCmdAttackListener(whileActive(&StateMachine::OnInputAttack));
+    inputManager->AddCmdSkillListener({this, [this](int skill) {
+                                           if (Owner().IsActive()) OnInputSkill(skill);
+                                       }});
+    inputManager->AddCmdToolListener(whileActive(&StateMachine::OnInputTool));
+    inputManager->AddCmdDartsListener(whileActive(&StateMachine::OnInputDarts));
+    inputManager->AddCmdDashListener(whileActive(&StateMachine::OnInputDash));
     inputManager->AddCmdAiModeListener({this, [unit = componentManager] {
                                             if (unit) unit->SwitchAiMode();
                                         }});
