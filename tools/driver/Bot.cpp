@@ -139,7 +139,7 @@ private:
     bool Engage();
     /// Jumps from what is about to strike the hero; true while a jump from it lasts.
     bool Dodge();
-    bool Flee();
+    bool Leap();
     /// Faces the foe on that side, then strikes.
     void Strike(int toward);
     /// Looks at the foes once a frame.
@@ -167,7 +167,7 @@ private:
     const Route::Step* step = nullptr;
     int held = 0;
     long backingSince = -1, dodgeUntil = 0, leapAt = -1, fleeUntil = 0;
-    bool leapTwice = false;
+    bool leapTwice = false, leapDue = false;
     bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
     bool standing = false;  ///< On while it fights the waves, when it fires the weapon's skill too.
     std::vector<Foe> foes;  ///< As they are this frame.
@@ -272,8 +272,9 @@ constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.85, false, 0.75}, {"Rush"
 
 /// Leaps over a heavy blow that has begun near by: fights on until a little before the leap, then stands, then
 /// jumps. True while it stands and leaps.
-bool Bot::Flee() {
-    if (frame == leapAt) {
+bool Bot::Leap() {
+    if (leapDue && frame >= leapAt) {
+        leapDue = false;
         due.clear();
         Hold(0);
         Tap(Key::J);
@@ -287,6 +288,7 @@ bool Bot::Flee() {
         if (heavy == std::end(HEAVY_BLOWS) || std::abs(foe.feet.x - At().x) > heavy->reach) continue;
         leapAt = frame + std::max(1L, FramesIn(heavy->jumpAfter));
         leapTwice = heavy->twice;
+        leapDue = true;
         fleeUntil = leapAt + FramesIn(heavy->airborne);
         return frame >= leapAt - FramesIn(LEAP_READY);
     }
@@ -294,7 +296,7 @@ bool Bot::Flee() {
 }
 
 bool Bot::Dodge() {
-    if (dodging && Flee()) return true;
+    if (dodging && Leap()) return true;
     // Waiting to leap a heavy blow, it strikes rather than jumps from lighter ones.
     if (frame < leapAt) return false;
     if (!IsOnGround() || IsBusy() || !dodging) return frame < dodgeUntil;

@@ -107,16 +107,19 @@ void SelectHero(Words& words, ScriptState&) {
     Stage::Select(words);
 }
 
-void FollowRoute(Words& words, ScriptState& script) {
+/// The route that a command names, found from the script's folder.
+Route TakeRoute(Words& words, const ScriptState& script) {
     const std::filesystem::path file = words.Take("a route file");
     words.ExpectEnd();
-    RunRoute(Route::Read((file.is_absolute() ? file : script.folder / file).lexically_normal().string()));
+    return Route::Read((file.is_absolute() ? file : script.folder / file).lexically_normal().string());
+}
+
+void FollowRoute(Words& words, ScriptState& script) {
+    RunRoute(TakeRoute(words, script));
 }
 
 void Dress(Words& words, ScriptState& script) {
-    const std::filesystem::path file = words.Take("a route file");
-    words.ExpectEnd();
-    Outfit(Route::Read((file.is_absolute() ? file : script.folder / file).lexically_normal().string()));
+    Outfit(TakeRoute(words, script));
 }
 
 void GrantCommand(Words& words, ScriptState&) {
