@@ -124,11 +124,14 @@ TEST_F(Balance, TheHillsBossesTakeOneToTwoMinutesAndForgiveAMistake) {
 
 bool HasStorySource(const AssetStruct& material) {
     const auto& loot = *ConfigAssetRegistry::GameLootConfig();
-    for (int stage = 1; stage <= GameConfig::STAGE_PER_CHAPTER; ++stage)
-        for (const auto& row : loot.GetStoryLootData(1, stage).LootItems())
+    for (int stage = 1; stage <= GameConfig::STAGE_PER_CHAPTER; ++stage) {
+        // The table comes by value: hold it, for its rows live in it.
+        const auto table = loot.GetStoryLootData(1, stage);
+        for (const auto& row : table.LootItems())
             if (row.AssetStruct() && row.DropRate() > 0 && row.AssetStruct()->AssetType() == material.AssetType() &&
                 row.AssetStruct()->AssetId() == material.AssetId())
                 return true;
+    }
     return false;
 }
 
