@@ -12,12 +12,10 @@
 #include "data/resources/PlayerResourceManager.h"
 #include "data/rewards/RewardDataManager.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/DataFolder.h"
 #include "menu/chest/ChestPanelController.h"
 #include "menu/chest/ChestRateInfoPanel.h"
 #include "menu/inventory/InventoryPanelController.h"
 #include "online/AdsManager.h"
-#include "online/OnlineLinks.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/AdView.h"
 
@@ -34,9 +32,7 @@ constexpr int BRONZE_KEY = 8, GOLDEN_KEY = 12, GEM = 2;
 class ChestPanel : public MenuTest {
 protected:
     ChestPanel() {
-        DataFolder::Write("settings.yaml", "adLoadSeconds: 1\nadRewardSeconds: 3");
-        Spawn("AdsManager: {}\nApplicationHandler: {}")->KeepAcrossScenes();
-        Online::LinkDataToOnlineClients();
+        StartQuickAds();
         GameEvent::EventDispatcher::Instance().AddListener<AssetInvaidWarning>(
             this, [this](const AssetInvaidWarning& event) { warned.push_back(event.AssetId()); });
         Win(1, 4);

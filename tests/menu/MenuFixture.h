@@ -10,11 +10,13 @@
 #include "data/DataManager.h"
 #include "data/player/PlayerSettingManager.h"
 #include "data/story/StoryDataManager.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiText.h"
 #include "menu/main/MainMenuController.h"
 #include "menu/root/EntryController.h"
 #include "menu/story/StoryModeController.h"
+#include "online/OnlineLinks.h"
 #include "support/EngineTest.h"
 
 /// Runs the real menu scene, as a player who has seen the intro movie, and notes what the overlay is asked to show.
@@ -27,6 +29,13 @@ protected:
         ScreenCover::onShowAssets.Add(this, [this](const auto& assets, bool preview) {
             shownRewards.push_back({static_cast<int>(assets.size()), preview});
         });
+    }
+
+    /// Our own ad network, quick to load and to reward, linked to the game as the title links it.
+    void StartQuickAds() {
+        Engine::DataFolder::Write("settings.yaml", "adLoadSeconds: 1\nadRewardSeconds: 3");
+        Spawn("AdsManager: {}\nApplicationHandler: {}")->KeepAcrossScenes();
+        Online::LinkDataToOnlineClients();
     }
 
     /// Loads "Main" and lets it settle.

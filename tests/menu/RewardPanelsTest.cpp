@@ -8,14 +8,12 @@
 #include "data/resources/PlayerResourceManager.h"
 #include "data/rewards/RewardDataManager.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "menu/rewards/DailyLoginPanel.h"
 #include "menu/rewards/DayRewardSlotView.h"
 #include "menu/rewards/VideoRewardPanel.h"
 #include "menu/rewards/VideoRewardUnit.h"
 #include "online/AdsManager.h"
-#include "online/OnlineLinks.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/AdView.h"
 
@@ -32,9 +30,7 @@ namespace {
 class RewardPanels : public MenuTest {
 protected:
     RewardPanels() {
-        DataFolder::Write("settings.yaml", "adLoadSeconds: 1\nadRewardSeconds: 3");
-        Spawn("AdsManager: {}\nApplicationHandler: {}")->KeepAcrossScenes();
-        Online::LinkDataToOnlineClients();
+        StartQuickAds();
         GameEvent::EventDispatcher::Instance().AddListener<NotifyEvent>(
             this, [this](const NotifyEvent& event) { notified.push_back(event.notifyType); });
         OpenMenu();

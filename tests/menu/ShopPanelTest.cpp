@@ -13,14 +13,12 @@
 #include "data/shop/ShopItemConfig.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/DataFolder.h"
 #include "menu/common/GearBagRoom.h"
 #include "menu/shop/ItemShopSlotView.h"
 #include "menu/shop/ShopItemPanel.h"
 #include "menu/shop/ShopPanel.h"
 #include "menu/shop/ShopSlotItem.h"
 #include "online/AdsManager.h"
-#include "online/OnlineLinks.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/AdView.h"
 
@@ -38,9 +36,7 @@ constexpr int GOLD = 1, GEM = 2, SMITHY_SLOT = 4;
 class Market : public MenuTest {
 protected:
     Market() {
-        DataFolder::Write("settings.yaml", "adLoadSeconds: 1\nadRewardSeconds: 3");
-        Spawn("AdsManager: {}\nApplicationHandler: {}")->KeepAcrossScenes();
-        Online::LinkDataToOnlineClients();
+        StartQuickAds();
         ScreenCover::onShowConfirm.Add(
             this, [this](const std::string&, const std::string&, const auto& yes, const auto&) { accept = yes; });
         OpenMenu();
