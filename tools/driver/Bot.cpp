@@ -19,6 +19,7 @@
 #include "enemies/unit/EnemyComponentManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "hero/HeroComponentManager.h"
 #include "stage/GameplayController.h"
@@ -166,6 +167,7 @@ private:
     Vec2 origin{0};
     const Route::Step* step = nullptr;
     int held = 0;
+    int deathsSeen = 0;
     long backingSince = -1, dodgeUntil = 0, leapAt = -1, fleeUntil = 0;
     bool leapTwice = false, leapDue = false;
     bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
@@ -215,6 +217,12 @@ void Bot::Frame() {
     ++frame;
     SeeFoes();
 
+    if (const auto* model = Model(); model && model->DieCount() > deathsSeen) {
+        // Each death is logged where it happened, so that a route can be tuned from its output.
+        deathsSeen = model->DieCount();
+        Log::Info("route {}: the hero died {}{}", std::filesystem::path(route.file).filename().string(), Where(),
+                  step ? fmt::format(" on '{}'", step->text) : "");
+    }
     if (const auto* model = Model(); model && model->DieCount() > route.deaths)
         throw Failure(fmt::format("the hero died {} times; the route allows {}", model->DieCount(), route.deaths));
     if (Stage::Verdict()) throw Decided{};
@@ -667,6 +675,9 @@ void Bot::Run() {
                 case Move::Press:
                     Tap(current.key);
                     while (!due.empty()) Frame();
+                    break;
+                case Move::Shot:
+                    GetSystem<Renderer>().Capture(current.file);
                     break;
                 case Move::Down:
                 case Move::Up:

@@ -134,6 +134,9 @@ void ReadLine(Words& words, Route& route, Route::Step& step) {
     } else if (word == "press" || word == "down" || word == "up") {
         step.move = word == "press" ? Move::Press : word == "down" ? Move::Down : Move::Up;
         step.key = words.TakeKey();
+    } else if (word == "shot") {
+        step.move = Move::Shot;
+        step.file = words.Take("a file name");
     } else {
         throw Failure(fmt::format("unknown step '{}'", word));
     }

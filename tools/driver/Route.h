@@ -31,6 +31,7 @@ namespace Driver {
 ///     wait 0.5              runs frames, still running if it was
 ///     wait until CONDITION  as the driver's `until`: `wait until x 30`, `wait until state Idle 5`
 ///     press J, down A, up A the keys themselves
+///     shot FILE.png         draws the frame to a file, to look at a moment of the run
 ///
 /// After its last step the bot waits for the stage to be decided.
 struct Route {
@@ -49,7 +50,8 @@ struct Route {
         WaitUntil,
         Press,
         Down,
-        Up
+        Up,
+        Shot
     };
 
     struct Step {
@@ -61,6 +63,7 @@ struct Route {
         double range = 0, seconds = 0;
         Engine::Key key{};
         std::shared_ptr<Condition> condition;
+        std::string file;  ///< Of `shot`.
     };
 
     /// A weapon's progress, as the weapon page makes it.
