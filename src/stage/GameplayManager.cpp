@@ -45,18 +45,23 @@ void GameplayManager::SetModel(std::unique_ptr<GameplayModel> value) {
     model = std::move(value);
 }
 
+int GameplayManager::TopStoryEnemyLevel(int chapter, int stage) {
+    // Each chapter's foes start some eight levels above the last one's, so that they grow at about the pace of the
+    // hero that a player has built up by then; the mini-boss's and the boss's stages come a little higher.
+    int level = stage + 8 * (chapter - 1);
+    if (stage == 6) level += chapter;
+    if (stage == GameConfig::STAGE_PER_CHAPTER) level += chapter + 1;
+    return level;
+}
+
 int GameplayManager::GetEnemySpawnLevel() const {
     const auto& config = Config();
     switch (gameMode) {
         case ::GameMode::Tower:
             return config.TowerLevel();
         case ::GameMode::Story: {
-            const int chapter = config.ChapterId(), stage = config.MissionId();
-            // Each chapter starts where the last one's stages left off, and grows steeper.
-            int level = stage + 6 * chapter * (chapter - 1) - Engine::Random::Range(0, chapter);
-            if (stage == 6) level += chapter;
-            if (stage == GameConfig::STAGE_PER_CHAPTER) level += 2 * chapter;
-            return level;
+            const int chapter = config.ChapterId();
+            return TopStoryEnemyLevel(chapter, config.MissionId()) - Engine::Random::Range(0, chapter);
         }
         default:
             return 1;

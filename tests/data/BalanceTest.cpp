@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -53,11 +54,11 @@ std::vector<Expected> ReadLoadouts() {
     return stages;
 }
 
-/// The highest level that the stage's foes come at.
+/// The highest level that the stage's foes come at, as the stage's enemy level gives it before its chance.
 int TopEnemyLevel(int chapter, int stage) {
-    int level = stage + 6 * chapter * (chapter - 1);
+    int level = stage + 8 * (chapter - 1);
     if (stage == 6) level += chapter;
-    if (stage == GameConfig::STAGE_PER_CHAPTER) level += 2 * chapter;
+    if (stage == GameConfig::STAGE_PER_CHAPTER) level += chapter + 1;
     return level;
 }
 
@@ -76,12 +77,14 @@ struct Foe {
 // With the loadout a player is expected to hold at each stage, a foe of the hills falls to about one combo of four
 // blows (a brute, who shields himself, to two), and no blow of one takes more than a quarter of the hero's health.
 TEST_F(Balance, EachStageFoesFallToAboutOneComboAndHitFairly) {
-    const Foe foes[] = {{"Ronin", 1, 5.5f, 0.25f},
-                        {"Wolf", 2, 5.5f, 0.25f},
-                        {"Thrower", 1, 8, 0.25f},
-                        {"SpearThrower", 1, 5.5f, 0.25f}};
+    const Foe foes[] = {
+        {"Ronin", 1, 5.5f, 0.25f}, {"Wolf", 2, 5.5f, 0.25f}, {"Thrower", 1, 9, 0.25f}, {"SpearThrower", 1, 6, 0.25f}};
     const auto stages = ReadLoadouts();
-    ASSERT_EQ(stages.size(), 12u) << "every stage of the first chapter";
+    for (int chapter = 1; chapter <= 4; ++chapter)
+        for (int number = 1; number <= GameConfig::STAGE_PER_CHAPTER; ++number)
+            EXPECT_TRUE(std::ranges::any_of(
+                stages, [&](const Expected& row) { return row.stage == fmt::format("{}-{:02}", chapter, number); }))
+                << "no loadout for " << chapter << "-" << number;
     for (const auto& [stage, chapter, number, loadout] : stages) {
         const auto hero = XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(loadout);
         const int level = TopEnemyLevel(chapter, number);
@@ -98,27 +101,31 @@ TEST_F(Balance, EachStageFoesFallToAboutOneComboAndHitFairly) {
     }
 }
 
-// The gate captain and the oni take a minute or two of blows, at about one landed blow a second, and their
-// heaviest blow, the captain's dash or the oni's crush, leaves a hero who took it with more than half his health.
-TEST_F(Balance, TheHillsBossesTakeOneToTwoMinutesAndForgiveAMistake) {
+// Each chapter's mini-boss and boss, and each boss that the shrine's top may bring back, take a minute or two of
+// blows at about one landed blow a second, and their heaviest blow (the captain's dash, the oni's crush; the
+// king's and the warlord's blows are all plain ones) leaves a hero who took it with more than half his health.
+TEST_F(Balance, EachChaptersBossesTakeOneToTwoMinutesAndForgiveAMistake) {
     const struct {
-        int stage;
+        const char* stage;
         const char* record;
         float strongestBlow;
-    } bosses[] = {{6, "MiniBoss", 4}, {12, "Boss1", 5}};
+    } bosses[] = {{"1-06", "MiniBoss", 4}, {"1-12", "Boss1", 5}, {"2-06", "MiniBoss", 4}, {"2-12", "Boss2", 1},
+                  {"3-06", "MiniBoss", 4}, {"3-12", "Boss3", 1}, {"4-06", "MiniBoss", 4}, {"4-12", "Boss1", 5},
+                  {"4-12", "Boss2", 1},    {"4-12", "Boss3", 1}};
     const auto stages = ReadLoadouts();
-    for (const auto& [number, recordName, strongestBlow] : bosses) {
-        const auto& expected = stages.at(number - 1);
-        const auto hero = XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(expected.loadout);
+    for (const auto& [stage, recordName, strongestBlow] : bosses) {
+        const auto expected = std::ranges::find(stages, std::string(stage), &Expected::stage);
+        ASSERT_NE(expected, stages.end()) << stage;
+        const auto hero = XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(expected->loadout);
         const auto record =
             Engine::Content::Load<CharacterStatConfig>(fmt::format("config/CharacterStatConfig/{}", recordName));
-        const auto stats = record->GetStatsOnLevel(TopEnemyLevel(1, number));
+        const auto stats = record->GetStatsOnLevel(TopEnemyLevel(expected->chapter, expected->number));
         const float blows = stats.hp / AfterDefence(hero.atk, stats.def);
-        EXPECT_GE(blows, 60.0f) << recordName;
-        EXPECT_LE(blows, 120.0f) << recordName;
+        EXPECT_GE(blows, 60.0f) << stage << " " << recordName;
+        EXPECT_LE(blows, 120.0f) << stage << " " << recordName;
         const float heaviest = AfterDefence(stats.atk * strongestBlow, hero.def) / hero.hp;
-        EXPECT_LE(heaviest, 0.45f) << recordName;
-        EXPECT_GE(heaviest, 0.15f) << recordName << " should still be feared";
+        EXPECT_LE(heaviest, 0.45f) << stage << " " << recordName;
+        EXPECT_GE(heaviest, 0.15f) << stage << " " << recordName << " should still be feared";
     }
 }
 

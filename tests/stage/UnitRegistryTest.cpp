@@ -355,7 +355,7 @@ TEST_F(StageStart, EnemyLevelsFollowTheModeAndTheStagesPlaceInTheCampaign) {
         int chapter, stage, floor, lowest, highest;
     } cases[] = {
         {GameMode::Story, 1, 1, 1, 1, 1},      {GameMode::Story, 1, 6, 1, 7, 7},    {GameMode::Story, 1, 12, 1, 14, 14},
-        {GameMode::Story, 2, 1, 1, 12, 13},    {GameMode::Story, 3, 12, 1, 52, 54}, {GameMode::Tower, 1, 1, 37, 37, 37},
+        {GameMode::Story, 2, 1, 1, 8, 9},      {GameMode::Story, 3, 12, 1, 30, 32}, {GameMode::Tower, 1, 1, 37, 37, 37},
         {GameMode::TestScene, 3, 12, 9, 1, 1}, {GameMode::PVP, 3, 12, 9, 1, 1},
     };
     for (const auto& [mode, chapter, stage, floor, lowest, highest] : cases) {
