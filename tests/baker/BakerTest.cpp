@@ -68,6 +68,25 @@ TEST_F(ArtBaker, TheIndexDescribesEachSpriteAndPagesNoLongerNeededAreRemoved) {
     EXPECT_FALSE(fs::exists(folder / "ui-1.png"));
 }
 
+TEST_F(ArtBaker, AtlasesOfOneSheetShareItsPagesAndKeepTheirOwnIndexesAndNames) {
+    std::ofstream(folder / "hud-0.png") << "left from when the hud had pages of its own";
+    BakeSheet("ui", {{"ui", {Draw("knob", "<circle r='9'/>")}}, {"hud", {Draw("bar", "", "0 0 8 4")}}}, folder);
+
+    const YAML::Node ui = YAML::LoadFile(folder / "ui.yaml"), hud = YAML::LoadFile(folder / "hud.yaml");
+    EXPECT_THAT(ui["pages"].as<std::vector<std::string>>(), ElementsAre("ui-0.png"));
+    EXPECT_THAT(hud["pages"].as<std::vector<std::string>>(), ElementsAre("ui-0.png"));
+    EXPECT_TRUE(ui["sprites"]["ui/knob"]);
+    EXPECT_FALSE(ui["sprites"]["hud/bar"]);
+    EXPECT_TRUE(hud["sprites"]["hud/bar"]);
+    EXPECT_EQ(hud["sprites"].size(), 1u);
+    // Both sprites lie on the one page without overlapping.
+    const auto knob = ui["sprites"]["ui/knob"]["rect"].as<std::vector<int>>();
+    const auto bar = hud["sprites"]["hud/bar"]["rect"].as<std::vector<int>>();
+    EXPECT_TRUE(knob[0] + knob[2] <= bar[0] || bar[0] + bar[2] <= knob[0] || knob[1] + knob[3] <= bar[1] ||
+                bar[1] + bar[3] <= knob[1]);
+    EXPECT_FALSE(fs::exists(folder / "hud-0.png"));
+}
+
 TEST_F(ArtBaker, ABadDrawingIsReportedWithItsFileAndLine) {
     const struct {
         const char *body, *message;

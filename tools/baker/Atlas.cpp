@@ -18,28 +18,37 @@ std::string PageName(const std::string& atlas, size_t page) {
     return fmt::format("{}-{}.png", atlas, page);
 }
 
-void WritePages(const std::string& atlas, const std::vector<Sprite>& sprites, const Packing& packing,
+/// A sprite and the atlas whose name it carries.
+struct Baked {
+    std::string atlas;
+    Sprite sprite;
+};
+
+void RemovePagesFrom(const std::string& atlas, size_t firstStale, const fs::path& folder) {
+    for (size_t stalePage = firstStale; fs::remove(folder / PageName(atlas, stalePage));) ++stalePage;
+}
+
+void WritePages(const std::string& sheet, const std::vector<Baked>& sprites, const Packing& packing,
                 const fs::path& folder) {
     std::vector<Bitmap> pages(packing.pages.begin(), packing.pages.end());
     for (size_t i = 0; i < sprites.size(); ++i) {
         const Placement& place = packing.placements[i];
-        pages[place.page].Paste(sprites[i].bitmap, place.x, place.y, spritePadding);
+        pages[place.page].Paste(sprites[i].sprite.bitmap, place.x, place.y, spritePadding);
     }
-    for (size_t page = 0; page < pages.size(); ++page) pages[page].WritePng(folder / PageName(atlas, page));
-
-    size_t stalePage = pages.size();
-    while (fs::remove(folder / PageName(atlas, stalePage))) ++stalePage;
+    for (size_t page = 0; page < pages.size(); ++page) pages[page].WritePng(folder / PageName(sheet, page));
+    RemovePagesFrom(sheet, pages.size(), folder);
 }
 
-void WriteIndex(const std::string& atlas, const std::vector<Sprite>& sprites, const Packing& packing,
-                const fs::path& file) {
+void WriteIndex(const std::string& sheet, const std::string& atlas, const std::vector<Baked>& sprites,
+                const Packing& packing, const fs::path& file) {
     YAML::Emitter out;
     out.SetDoublePrecision(7);
     out << YAML::BeginMap << "pages" << YAML::Flow << YAML::BeginSeq;
-    for (size_t page = 0; page < packing.pages.size(); ++page) out << PageName(atlas, page);
+    for (size_t page = 0; page < packing.pages.size(); ++page) out << PageName(sheet, page);
     out << YAML::EndSeq << "sprites" << YAML::BeginMap;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        const Sprite& sprite = sprites[i];
+        if (sprites[i].atlas != atlas) continue;
+        const Sprite& sprite = sprites[i].sprite;
         const Placement& place = packing.placements[i];
         const Size texels = sprite.bitmap.GetSize();
         out << atlas + "/" + sprite.name << YAML::Flow << YAML::BeginMap;
@@ -59,21 +68,30 @@ void WriteIndex(const std::string& atlas, const std::vector<Sprite>& sprites, co
 
 }  // namespace
 
-void BakeAtlas(const std::string& name, const std::vector<fs::path>& drawings, const fs::path& outputFolder) {
-    std::vector<Sprite> sprites;
+void BakeSheet(const std::string& sheet, const std::vector<AtlasDrawings>& atlases, const fs::path& outputFolder) {
+    std::vector<Baked> sprites;
     std::vector<Size> sizes;
-    for (const fs::path& drawing : drawings) {
-        for (Sprite& sprite : RenderSprites(drawing)) {
-            sizes.push_back(sprite.bitmap.GetSize());
-            sprites.push_back(std::move(sprite));
+    for (const AtlasDrawings& atlas : atlases) {
+        for (const fs::path& drawing : atlas.drawings) {
+            for (Sprite& sprite : RenderSprites(drawing)) {
+                sizes.push_back(sprite.bitmap.GetSize());
+                sprites.push_back({atlas.name, std::move(sprite)});
+            }
         }
     }
     const Packing packing = Pack(sizes);
 
-    // The index comes last: the build takes it as the sign that the pages are whole.
+    // The indexes come last: the build takes them as the sign that the pages are whole.
     fs::create_directories(outputFolder);
-    WritePages(name, sprites, packing, outputFolder);
-    WriteIndex(name, sprites, packing, outputFolder / (name + ".yaml"));
+    WritePages(sheet, sprites, packing, outputFolder);
+    for (const AtlasDrawings& atlas : atlases) {
+        if (atlas.name != sheet) RemovePagesFrom(atlas.name, 0, outputFolder);
+        WriteIndex(sheet, atlas.name, sprites, packing, outputFolder / (atlas.name + ".yaml"));
+    }
+}
+
+void BakeAtlas(const std::string& name, const std::vector<fs::path>& drawings, const fs::path& outputFolder) {
+    BakeSheet(name, {{name, drawings}}, outputFolder);
 }
 
 }  // namespace Baker

@@ -1,15 +1,26 @@
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 #include "baker/Atlas.h"
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: lanternfall-bake ATLAS OUTPUT_FOLDER DRAWING.svg...\n";
+        std::cerr << "usage: lanternfall-bake SHEET OUTPUT_FOLDER [--atlas NAME] DRAWING.svg...\n"
+                     "  Drawings before any --atlas belong to the atlas SHEET; each --atlas starts another atlas\n"
+                     "  whose sprites go onto the same pages.\n";
         return 2;
     }
     try {
-        Baker::BakeAtlas(argv[1], {argv + 3, argv + argc}, argv[2]);
+        std::vector<Baker::AtlasDrawings> atlases{{argv[1], {}}};
+        for (int index = 3; index < argc; ++index) {
+            if (std::string_view(argv[index]) == "--atlas" && index + 1 < argc)
+                atlases.push_back({argv[++index], {}});
+            else
+                atlases.back().drawings.emplace_back(argv[index]);
+        }
+        if (atlases.front().drawings.empty() && atlases.size() > 1) atlases.erase(atlases.begin());
+        Baker::BakeSheet(argv[1], atlases, argv[2]);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';

@@ -25,29 +25,29 @@ bool Touch(const Rect& a, const Rect& b) {
 }  // namespace
 
 void DrawList::MergeBatches() {
-    // Where each batch goes: into the latest merged batch of its texture and clip, unless a merged batch after that
-    // one overlaps it; then it starts a new one.
+    // Each batch goes into the latest merged batch of its texture and clip, unless a part of a later merged batch
+    // touches it: then it starts a new one. Parts keep their own bounds, since the union of a merged batch's parts
+    // would mostly be empty space between them.
     mergedBatches.clear();
-    mergedBounds.clear();
+    mergedParts.clear();
     destination.clear();
     for (const Batch& batch : batches) {
         const Rect bounds = BoundsOf(*this, batch);
+        int blockedUpTo = -1;  // The latest merged batch with a part under this one.
+        for (const auto& [part, owner] : mergedParts)
+            if (owner > blockedUpTo && Touch(part, bounds)) blockedUpTo = owner;
         int target = -1;
-        for (int j = static_cast<int>(mergedBatches.size()) - 1; j >= 0; --j) {
+        for (int j = static_cast<int>(mergedBatches.size()) - 1; j >= std::max(blockedUpTo, 0); --j) {
             if (mergedBatches[j].texture == batch.texture && mergedBatches[j].clip == batch.clip) {
                 target = j;
                 break;
             }
-            if (Touch(mergedBounds[j], bounds)) break;
         }
         if (target < 0) {
             target = static_cast<int>(mergedBatches.size());
             mergedBatches.push_back({.texture = batch.texture, .clip = batch.clip});
-            mergedBounds.push_back(bounds);
-        } else {
-            mergedBounds[target] = {glm::min(mergedBounds[target].min, bounds.min),
-                                    glm::max(mergedBounds[target].max, bounds.max)};
         }
+        mergedParts.push_back({bounds, target});
         destination.push_back(target);
         mergedBatches[target].cornerCount += batch.cornerCount;
         mergedBatches[target].indexCount += batch.indexCount;

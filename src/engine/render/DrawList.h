@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -66,7 +67,7 @@ private:
     std::vector<Corner> mergedCorners;
     std::vector<int> mergedIndices;
     std::vector<Batch> mergedBatches;
-    std::vector<Rect> mergedBounds;
+    std::vector<std::pair<Rect, int>> mergedParts;  ///< The bounds of each batch and the merged batch it went into.
     std::vector<int> destination, placedCorners, placedIndices;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
-#include <deque>
 #include <map>
+#include <vector>
 
 #include "engine/content/Content.h"
 #include "engine/render/Texture.h"
@@ -18,7 +18,8 @@ public:
     explicit Atlas(const std::filesystem::path& indexFile) {
         if (!std::filesystem::exists(indexFile)) return;
         const Node index = Content::ParseFile(indexFile);
-        for (const Node& page : index.At("pages").Items()) pages.emplace_back(indexFile.parent_path() / page.Text());
+        for (const Node& page : index.At("pages").Items())
+            pages.push_back(&PageAt(indexFile.parent_path() / page.Text()));
         for (const auto& [name, record] : index.At("sprites").Entries())
             sprites[name.Text()] = Read(name.Text(), record);
     }
@@ -40,9 +41,16 @@ public:
     }
 
 private:
+    /// Atlases baked onto one sheet name the same page files, which are read and uploaded once for all of them.
+    static Texture& PageAt(const std::filesystem::path& file) {
+        static std::map<std::filesystem::path, Texture> pages;
+        if (const auto known = pages.find(file); known != pages.end()) return known->second;
+        return pages.try_emplace(file, file).first->second;
+    }
+
     Sprite::Entry Read(const std::string& name, const Node& record) {
         using Numbers = std::array<float, 4>;
-        Texture& page = pages.at(record.At("page").Integer());
+        Texture& page = *pages.at(record.At("page").Integer());
         const Vec2 pageSize(page.Width(), page.Height());
         const auto [x, y, width, height] = Fields::Parse<Numbers>(record.At("rect"));
         const Node* slice = record.Find("slice");
@@ -56,7 +64,7 @@ private:
                 .uvTopRight = Vec2(x + width, y) / pageSize};
     }
 
-    std::deque<Texture> pages;
+    std::vector<Texture*> pages;
     std::map<std::string, Sprite::Entry, std::less<>> sprites;
 };
 

@@ -47,6 +47,22 @@ TEST_F(Painting, PicturesOfOnePageShareADrawCallUnlessSomethingBetweenThemCovers
     EXPECT_EQ(OnScreen({230, 180}), Red) << "the second flag stays over the plain square";
 }
 
+TEST_F(Painting, APictureJoinsAnEarlierCallWhenOnlyTheGapsBetweenALaterCallsPartsLieOverIt) {
+    // Plain, flag, flag far off, plain: the flags share a call that spans the screen, yet neither flag touches the
+    // plain squares, so the second square joins the first.
+    Paint([](Painter& painter) {
+        const Sprite flag = Sprite::Load("test/flag");
+        painter.FillRect({{500, 100}, {600, 200}}, {0, 1, 1, 1});
+        painter.DrawSprite(flag, {{100, 100}, {200, 200}});
+        painter.DrawSprite(flag, {{1000, 100}, {1100, 200}});
+        painter.FillRect({{500, 300}, {600, 400}}, {0, 1, 1, 1});
+    });
+    Capture();
+    EXPECT_EQ(TheRenderer().DrawCalls(), 2);
+    EXPECT_EQ(OnScreen({550, 350}), Pixel(0, 255, 255, 255));
+    EXPECT_EQ(OnScreen({1030, 180}), Red);
+}
+
 TEST_F(Painting, TranslucentTilesMeetWithoutGapOrOverlapAtAnyAngle) {
     float angle = 0;
     Paint([&](Painter& painter) {
