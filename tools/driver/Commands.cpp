@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include <fmt/ranges.h>
 #include <algorithm>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "Loadout.h"
 #include "Monkey.h"
 #include "Player.h"
+#include "Screens.h"
 #include "Sight.h"
 #include "Stage.h"
 #include "engine/platform/Clock.h"
@@ -131,6 +133,13 @@ void Monkey(Words& words, ScriptState& script) {
     RunMonkey(seconds, script.random, words.AtEnd() ? std::string() : words.Take("a path to stay below"));
 }
 
+void Screens(Words& words, ScriptState&) {
+    const int depth = words.AtEnd() ? 3 : static_cast<int>(words.TakeNumber("how many taps deep"));
+    const auto faults = ExploreScreens(depth);
+    if (!faults.empty())
+        throw Failure(fmt::format("{} screens cannot be left: {}", faults.size(), fmt::join(faults, "; ")));
+}
+
 void Dump(Words&, ScriptState&) {
     std::cout << Sight::Dump() << std::endl;
 }
@@ -165,6 +174,10 @@ constexpr Command COMMANDS[] = {
     {"grant", "passed C S | gear ID [LEVEL [COUNT]] | bonus STAT KIND VALUE | asset ID AMOUNT",
      "gives what a late save holds: won stages, gear in the bag, currency", GrantCommand},
     {"monkey", "SECONDS [PATH]", "random keys, taps and drags on whatever is showing; or taps below PATH only", Monkey},
+    {"screens", "[DEPTH]",
+     "opens every screen that the controls in view lead to, DEPTH taps deep, and leaves each by the back key and by "
+     "its close control",
+     Screens},
     {"dump", "", "prints what is showing as one line of JSON", Dump},
     {"shot", "FILE.png", "draws the frame to a file", Shot},
     {"restart", "", "quits the game and starts it again on the same data folder", nullptr},
