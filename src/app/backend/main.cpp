@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--cert", options.certFile, "A certificate chain, to answer over https");
     commandLine.add_option("--key", options.keyFile, "The certificate's private key");
     commandLine.add_option("--grant-admin", grantAdmin, "Give this account the administrator right, then end");
+    commandLine.add_option("--oldest-arena-version", options.oldestArenaVersion,
+                           "Tell games older than this version, such as 1.0.3, to update before the arena");
     CLI11_PARSE(commandLine, argc, argv);
     options.database = database;
 

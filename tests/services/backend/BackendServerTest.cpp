@@ -36,6 +36,7 @@ protected:
         options.maxUploadBytes = 1024;
         options.sessionLifetime = std::chrono::hours(24 * 30);  // seasons take days
         options.clock = [this] { return now; };
+        options.oldestArenaVersion = oldestArenaVersion;
         server = std::make_unique<BackendServer>(options);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
     }
@@ -85,6 +86,7 @@ protected:
 
     const std::filesystem::path folder;
     std::int64_t now = TUESDAY_MS;
+    std::string oldestArenaVersion;
     std::unique_ptr<BackendServer> server;
     std::unique_ptr<httplib::Client> client;
     int lastStatus = 0;
@@ -248,6 +250,26 @@ protected:
         return Event(player.session, "sendResult", {{"result", result}, {"competitor", name + "^6/1/2026"}});
     }
 };
+
+TEST_F(ArenaServerTest, TellsAGameOlderThanTheOperatorAllowsThatItIsOutdated) {
+    const auto mira = SignUp("Mira");
+    EXPECT_EQ(Event(mira.session, "checkJoinSeason", {{"version", "Android:0.1"}})["data"]["outdate"], false)
+        << "without a setting no game is outdated";
+
+    server.reset();
+    oldestArenaVersion = "1.2.10";
+    Start();
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"Android:1.2.9", true},   {"IPhonePlayer:1.1.99", true}, {"Android:1.2", true}, {"Android:1.2.10", false},
+        {"Android:1.10.0", false}, {"Android:2", false},          {"", false},  // a game that names no version is let
+                                                                                // through
+    };
+    for (const auto& [version, outdated] : cases) {
+        const auto check = Event(mira.session, "checkJoinSeason", {{"version", version}})["data"];
+        EXPECT_EQ(check["outdate"], outdated) << version;
+        EXPECT_EQ(check["Join"]["stat"], "open") << "the season is told all the same";
+    }
+}
 
 TEST_F(ArenaServerTest, AJoinedPlayerFindsAGroupOfThirtyFilledWithTrainingRivals) {
     const auto mira = SignUp("Mira");

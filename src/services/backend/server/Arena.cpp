@@ -1,7 +1,9 @@
 // The arena season: weekly seasons by the clock, groups of 30 (filled with training rivals that the computer
 // plays), scores and streaks, battles left, history, the group's board, and the season reward.
 #include <algorithm>
+#include <cctype>
 #include <random>
+#include <vector>
 
 #include "services/backend/server/Accounts.h"
 
@@ -27,6 +29,33 @@ const char* const STATUS[] = {"open", "close", "end", "stop"};
 std::string Text(const Json& object, const char* key) {
     if (object.is_object() && object.contains(key) && object[key].is_string()) return object[key].get<std::string>();
     return "";
+}
+
+/// The numbers of a version, "1.0.12" as 1, 0, 12; a part that is not a number counts as 0.
+std::vector<long> VersionNumbers(const std::string& version) {
+    std::vector<long> numbers;
+    std::size_t start = 0;
+    while (start <= version.size()) {
+        const std::size_t end = std::min(version.find('.', start), version.size());
+        const std::string part = version.substr(start, end - start);
+        const bool isNumber = !part.empty() && part.size() < 10 &&
+                              std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c); });
+        numbers.push_back(isNumber ? std::stol(part) : 0);
+        start = end + 1;
+    }
+    return numbers;
+}
+
+/// Whether a client's version text, "Android:1.0.3", names a version older than `oldest`. A text without a version
+/// tells nothing, and is let through.
+bool IsOutdated(const std::string& versionText, const std::string& oldest) {
+    const std::string version = versionText.substr(versionText.rfind(':') + 1);
+    if (oldest.empty() || version.empty()) return false;
+    auto mine = VersionNumbers(version), least = VersionNumbers(oldest);
+    const std::size_t length = std::max(mine.size(), least.size());
+    mine.resize(length);
+    least.resize(length);
+    return mine < least;
 }
 
 std::int64_t SeasonStart(std::int64_t id) {
@@ -201,7 +230,7 @@ Answer Accounts::ArenaEvent(const User& user, const std::string& key, const Json
     }
 
     if (key == "checkJoinSeason") {
-        Json data{{"outdate", false},
+        Json data{{"outdate", IsOutdated(Text(attributes, "version"), options.oldestArenaVersion)},
                   {"Join", {{"current", !entry().empty()}, {"stat", STATUS[status]}, {"time", time}}},
                   {"svTime", now}};
         const auto reward = db.Query(

@@ -28,6 +28,9 @@ struct ServerOptions {
     std::size_t maxRequestBytes = 64 * 1024;
     /// How hard a passphrase is to guess from its hash: libsodium's "interactive" by default.
     bool lightPassphraseHashing = false;
+    /// The oldest app version, such as "1.0.3", that may still play the arena; a client that names an older one is
+    /// told that it is outdated. Empty: none is.
+    std::string oldestArenaVersion;
     /// Milliseconds since 1970; the machine's clock when empty.
     std::function<std::int64_t()> clock;
 };
