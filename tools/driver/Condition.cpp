@@ -11,11 +11,13 @@
 #include "Sight.h"
 #include "Stage.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Scenes.h"
+#include "stage/pieces/MovableBlock.h"
 
 namespace Driver {
 
 struct Condition::Subject {
-    enum class Match { Whole, Part, AtLeast };
+    enum class Match { Whole, Part, AtLeast, Near };
 
     std::string_view name;
     Match match;
@@ -45,6 +47,15 @@ std::vector<std::string> HeroX() {
     return {fmt::format("{}", hero["x"].get<double>())};
 }
 
+/// Where the stage's rafts and lifts are, one coordinate of each one's middle, counted as the hero's in the dump.
+template <int AXIS>
+std::vector<std::string> Platforms() {
+    std::vector<std::string> found;
+    for (const auto& block : Engine::Scenes::FindComponents<XLQ::Gameplay::MovableBlock>())
+        found.push_back(fmt::format("{}", block->GetTransform().Position()[AXIS]));
+    return found;
+}
+
 /// "won" or "lost" once the running stage is decided, "playing" before; nothing outside a stage.
 std::vector<std::string> StageResult() {
     if (Stage::Hero().is_null() && !Stage::Verdict()) return {};
@@ -67,6 +78,8 @@ bool Matches(Match match, const std::string& present, const std::string& wanted)
             return present.find(wanted) != std::string::npos;
         case Match::AtLeast:
             return std::stod(present) >= std::stod(wanted);
+        case Match::Near:
+            return std::abs(std::stod(present) - std::stod(wanted)) <= 0.3;
     }
     return false;
 }
@@ -80,6 +93,8 @@ constexpr Condition::Subject SUBJECTS[] = {
     {"state", Match::Whole, HeroState},
     {"foe", Match::Whole, Sight::FoeStates},
     {"x", Match::AtLeast, HeroX},
+    {"raft", Match::Near, Platforms<0>},
+    {"lift", Match::Near, Platforms<1>},
     {"result", Match::Whole, StageResult},
     {"stars", Match::AtLeast, StageStars},
     {"gear", Match::Whole, Grant::OwnedGear},
@@ -96,7 +111,8 @@ const Condition::Subject& TakeSubject(Words& words) {
 
 Condition::Condition(Words& words)
     : negated(words.Accept("no")), subject(TakeSubject(words)), value(words.Take("a value to look for")) {
-    if (subject.match == Match::AtLeast && !std::isfinite(std::strtod(value.c_str(), nullptr)))
+    if ((subject.match == Match::AtLeast || subject.match == Match::Near) &&
+        !std::isfinite(std::strtod(value.c_str(), nullptr)))
         throw Failure(fmt::format("{} takes a number, not '{}'", subject.name, value));
 }
 
