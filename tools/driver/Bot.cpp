@@ -406,12 +406,17 @@ void Bot::Pathfind(int direction) {
                 top = height;
                 break;
             }
-        if (top <= 3 && wall->distance > 1.0f) return;
-        if (top > 3 && wall->distance > HIGH_WALL_JUMP - 0.3f) return;
-        Tap(Key::J);
-        if (top > 3) Tap(Key::J, WALL_SECOND_JUMP_AFTER);
-        busyUntil = frame + FramesIn(0.6);
-        return;
+        // A low wall beyond a gap is leapt from the gap's edge, as a pit is, rather than walked up to.
+        const bool beyondGap = top <= 3 && wall->distance > 1.0f &&
+                               !Physics::Raycast(at + Vec2(direction * 0.7f, 0.3f), down, 0.8f, GROUND);
+        if (!beyondGap) {
+            if (top <= 3 && wall->distance > 1.0f) return;
+            if (top > 3 && wall->distance > HIGH_WALL_JUMP - 0.3f) return;
+            Tap(Key::J);
+            if (top > 3) Tap(Key::J, WALL_SECOND_JUMP_AFTER);
+            busyUntil = frame + FramesIn(0.6);
+            return;
+        }
     }
 
     if (Physics::Raycast(at + Vec2(direction * 0.7f, 0.3f), down, 0.8f, GROUND)) return;
