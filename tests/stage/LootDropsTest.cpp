@@ -24,21 +24,6 @@ using XLQ::Data::AssetStruct;
 
 namespace {
 
-/// What a fake unit is hit through, so that a soul can find the unit behind the collider that touched it.
-class FakeHurtBox final : public Component, public XLQ::Combat::IImpactableObject {
-public:
-    Ref<FakeUnit> unit;
-
-    XLQ::Combat::IComponentManager* Components() override { return unit.Get(); }
-    void GetDamaged(const XLQ::Combat::Damage&) override {}
-    void GetDamagedByTrap(const XLQ::Combat::TrapDamage&) override {}
-    void AddRunOutOfHealthListener(Handler<>) override {}
-    void RemoveRunOutOfHealthListener(const Handler<>&) override {}
-    void DefineItsCollider() override {
-        DefinedImpactableObject::DefineImpactableCollider(*GetComponent<Collider>(), *this);
-    }
-};
-
 /// The real stage in story chapter 1, stage 1, on a flat floor whose top is at y = 0, with loot tables of the test's
 /// own: stage 1 always drops 12 gold, stage 2 never lands on a row and falls through to rare gear.
 class LootDrops : public StageTest {

@@ -22,29 +22,14 @@ public:
     void AddForceByTrampolines(Vec2 position, Vec2 force) override { pushes.emplace_back(position, force); }
 };
 
-/// The hurt box of a fake unit, or of something that is no unit when `unit` is empty.
-class HurtBox final : public Component, public XLQ::Combat::IImpactableObject {
-public:
-    Ref<FakeUnit> unit;
-
-    IComponentManager* Components() override { return unit.Get(); }
-    void GetDamaged(const XLQ::Combat::Damage&) override {}
-    void GetDamagedByTrap(const XLQ::Combat::TrapDamage&) override {}
-    void AddRunOutOfHealthListener(Handler<>) override {}
-    void RemoveRunOutOfHealthListener(const Handler<>&) override {}
-    void DefineItsCollider() override {
-        DefinedImpactableObject::DefineImpactableCollider(*GetComponent<Collider>(), *this);
-    }
-};
-
 class Pieces : public StageTest {
 protected:
     /// Something that falls from `from`, with a hurt box on the hero's side.
-    HurtBox& Drop(Vec2 from, bool isUnit) {
+    FakeHurtBox& Drop(Vec2 from, bool isUnit) {
         const auto object =
             Spawn("layer: AllyBody\nBody: {gravityScale: 2}\nBoxCollider: {size: [0.8, 1.8], offset: [0, 0.9]}");
         object->GetTransform().SetPosition(from);
-        auto& box = *object->AddComponent<HurtBox>();
+        auto& box = *object->AddComponent<FakeHurtBox>();
         if (isUnit) {
             box.unit = object->AddComponent<FakeUnit>();
             box.unit->machine = object->AddComponent<PushedMachine>();

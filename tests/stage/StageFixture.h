@@ -6,11 +6,14 @@
 
 #include "app/ComponentTable.h"
 #include "combat/IComponentManager.h"
+#include "combat/IImpactableObject.h"
 #include "combat/states/StateMachine.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
 #include "data/DataManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/pieces/SegmentItem.h"
@@ -53,6 +56,22 @@ public:
 
 private:
     static std::logic_error Missing() { return std::logic_error("a fake unit has no parts"); }
+};
+
+/// What a fake unit is hit through, so that what touches its collider finds the unit behind it; or something that is
+/// no unit, when `unit` is empty.
+class FakeHurtBox final : public Engine::Component, public XLQ::Combat::IImpactableObject {
+public:
+    Engine::Ref<FakeUnit> unit;
+
+    XLQ::Combat::IComponentManager* Components() override { return unit.Get(); }
+    void GetDamaged(const XLQ::Combat::Damage&) override {}
+    void GetDamagedByTrap(const XLQ::Combat::TrapDamage&) override {}
+    void AddRunOutOfHealthListener(Engine::Handler<>) override {}
+    void RemoveRunOutOfHealthListener(const Engine::Handler<>&) override {}
+    void DefineItsCollider() override {
+        XLQ::Gameplay::DefinedImpactableObject::DefineImpactableCollider(*GetComponent<Engine::Collider>(), *this);
+    }
 };
 
 /// Runs the real stage scene on a level of the test's own, empty unless the test writes one.
