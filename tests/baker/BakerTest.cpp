@@ -49,6 +49,21 @@ TEST_F(ArtBaker, APieceIsCutToItsOwnInkWithStraightAlphaAndNoDarkFringe) {
     EXPECT_THAT(arm.bitmap.At(0, 10), testing::FieldsAre(255, 0, 0, 0));
 }
 
+TEST_F(ArtBaker, ADrawingTakesItsColoursFromAStyleSheetInTheFolderAbove) {
+    std::ofstream(folder / "palette.css") << ".ember { fill: #ff8000 }";
+    fs::create_directories(folder / "icons");
+    const fs::path file = folder / "icons" / "coin.svg";
+    std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-10 -10 20 20'>"
+                        << "<style>@import url(../palette.css);</style><rect class='ember' x='-10' y='-10' width='20' "
+                           "height='20'/></svg>";
+    const std::vector<Sprite> sprites = RenderSprites(file);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_THAT(sprites[0].bitmap.At(5, 5), testing::FieldsAre(255, 128, 0, 255));
+
+    fs::remove(folder / "palette.css");
+    EXPECT_THROW(RenderSprites(file), std::runtime_error) << "a sheet that is not there is not passed over";
+}
+
 TEST_F(ArtBaker, TheIndexDescribesEachSpriteAndPagesNoLongerNeededAreRemoved) {
     std::ofstream(folder / "ui-1.png") << "left from a larger bake";
     const fs::path sheet = Draw("kit", R"(<g id='panel' data-sprite='' data-box='0 0 30 20' data-scale='3'

@@ -5,6 +5,9 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "baker/Packing.h"
 #include "baker/SvgSource.h"
@@ -38,12 +41,46 @@ Bitmap ToBitmap(cairo_surface_t* surface, Size size) {
     return bitmap;
 }
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+/// The drawing's text with each `@import url(sheet.css);` replaced by the sheet itself, found from the drawing's
+/// folder. The SVG library reads only sheets beside a drawing or below it, and the folders of content/art share one
+/// palette that stands above them.
+std::string WithStyleSheets(const std::filesystem::path& file) {
+    constexpr std::string_view IMPORT = "@import url(";
+    const std::string text = ReadText(file);
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(IMPORT); at != std::string::npos; at = text.find(IMPORT, from)) {
+        const std::size_t close = text.find(')', at);
+        if (close == std::string::npos) break;
+        std::string name = text.substr(at + IMPORT.size(), close - at - IMPORT.size());
+        std::erase_if(name, [](char c) { return c == '\'' || c == '"' || c == ' '; });
+        result.append(text, from, at - from);
+        result += ReadText(file.parent_path() / name);
+        from = close + 1;
+        if (from < text.size() && text[from] == ';') ++from;
+    }
+    return result.append(text, from);
+}
+
 /// An open SVG file. An `Element` given to it is either the root, for the whole file, or a sprite group.
 class Drawing {
 public:
     explicit Drawing(const std::filesystem::path& file) : source(file), canvas(ReadCanvas()) {
         GError* error = nullptr;
-        handle.reset(rsvg_handle_new_from_file(file.c_str(), &error));
+        const std::string text = WithStyleSheets(file);
+        GFile* base = g_file_new_for_path(file.c_str());
+        GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr);
+        handle.reset(rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+        g_object_unref(stream);
+        g_object_unref(base);
         Check(source.Root(), error);
     }
 
