@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/config/ConfigAssetRegistry.h"
@@ -10,6 +11,7 @@
 #include "data/enemies/CharacterStatConfig.h"
 #include "data/heroes/PropertyUpgradeConfig.h"
 #include "data/stats/PropertyStatUtils.h"
+#include "data/story/StoryMissison.h"
 #include "data/weapons/WeaponUpgradeResourceConfig.h"
 #include "engine/content/Content.h"
 #include "engine/content/EnumNames.h"
@@ -126,6 +128,99 @@ TEST_F(Balance, EachChaptersBossesTakeOneToTwoMinutesAndForgiveAMistake) {
         const float heaviest = AfterDefence(stats.atk * strongestBlow, hero.def) / hero.hp;
         EXPECT_LE(heaviest, 0.45f) << stage << " " << recordName;
         EXPECT_GE(heaviest, 0.15f) << stage << " " << recordName << " should still be feared";
+    }
+}
+
+/// Amounts of assets and items, by kind and id.
+using Stock = std::map<std::pair<int, int>, double>;
+
+void Add(Stock& stock, const AssetStruct& asset, double times = 1) {
+    stock[{int(asset.AssetType()), asset.AssetId()}] += asset.Value() * times;
+}
+
+/// What the property and weapon pages charge to take a hero from one loadout to another: each level bought under
+/// the cap that it needs, each raise of the cap once all six stand at it, and the weapon's levels and stars, a star
+/// starting its levels again from 0.
+Stock CostBetween(const XLQ::HeroAttributeSet& from, const XLQ::HeroAttributeSet& to) {
+    const auto& prices = *ConfigAssetRegistry::PropertyUpgradeConfig();
+    Stock cost;
+    int highest = 0;
+    for (std::size_t index = 0; index < to.baseStatsLevel.size(); ++index) {
+        const auto property = to.baseStatsLevel[index].baseStatProperty;
+        for (int level = from.baseStatsLevel[index].level; level < to.baseStatsLevel[index].level; ++level) {
+            const int cap = XLQ::Utilities::PropertyStatUtils::GetMaxPropertyLevelAtLevel(level + 1);
+            Add(cost, prices.GetAssetUpgradeRequire(property, level, level + 1));
+            Add(cost, prices.GetChaosMaterialNeed(level, cap));
+            Add(cost, prices.GetMaterialNeed(property, level, cap));
+        }
+        highest = std::max(highest, to.baseStatsLevel[index].level);
+    }
+    int reached = 1;
+    for (const auto& [property, level] : from.baseStatsLevel) reached = std::max(reached, level);
+    for (int cap = XLQ::Utilities::PropertyStatUtils::GetMaxPropertyLevelAtLevel(reached); cap < highest; cap += 5)
+        Add(cost, prices.GetAssetRaiseMaxLevelRequire(cap));
+
+    const auto& smith = *ConfigAssetRegistry::WeaponUpgradeResourceConfig();
+    const auto& [type, id, star, level] = from.listEquipedWeapon.front();
+    const auto& wanted = to.listEquipedWeapon.front();
+    const auto levelsAt = [&](int atStar, int first, int last) {
+        for (int step = first; step < last; ++step) {
+            Add(cost, smith.GetLevelUpPrice(atStar, step));
+            for (const auto& material : smith.GetUpgradeMatterial(step, atStar)) Add(cost, material);
+        }
+    };
+    if (wanted.weaponStar == star) {
+        levelsAt(star, level, wanted.weaponLevel);
+    } else {
+        for (int step = star; step < wanted.weaponStar; ++step) {
+            Add(cost, smith.GetUpgradeStarPrice(step));
+            for (const auto& material : smith.GetUpStarMatterial(step)) Add(cost, material);
+        }
+        levelsAt(wanted.weaponStar, 0, wanted.weaponLevel);
+    }
+    return cost;
+}
+
+/// What a chapter gives a player who plays each of its stages twice: its four star rewards, and the drops of about
+/// six rolls a play of each stage's table (the rolls that find no row give gear, which the loadouts leave out).
+Stock ChapterIncome(int chapter) {
+    constexpr double PLAYS = 2, DROPS_PER_PLAY = 6;
+    Stock income;
+    const auto& missions = *ConfigAssetRegistry::StoryMission();
+    using Milestones = XLQ::Story::StoryMissison;
+    for (const int stars : {Milestones::STAR_REWARD_MILESTONE_1, Milestones::STAR_REWARD_MILESTONE_2,
+                            Milestones::STAR_REWARD_MILESTONE_3, Milestones::STAR_REWARD_MILESTONE_4})
+        for (const auto& reward : missions.GetListRewardAtStar(chapter, stars))
+            if (reward.AssetType() != AssetType::Gear) Add(income, reward);
+    for (int stage = 1; stage <= GameConfig::STAGE_PER_CHAPTER; ++stage) {
+        const auto table = ConfigAssetRegistry::GameLootConfig()->GetStoryLootData(chapter, stage);
+        for (const auto& row : table.LootItems())
+            if (row.AssetStruct())
+                income[{int(row.AssetStruct()->AssetType()), row.AssetStruct()->AssetId()}] +=
+                    PLAYS * DROPS_PER_PLAY * row.DropRate() / 100 * row.BaseValue();
+    }
+    return income;
+}
+
+// From the caves on, what the chapters give pays for what their loadouts expect a player to have trained: every
+// material, gold and gem that the properties and the weapon take between the end of the hills and the start of the
+// next chapter (the last one's own end), counted over the chapters so far. Left-overs of the hills are not counted.
+TEST_F(Balance, EachChaptersRewardsPayForTheTrainingThatItsLoadoutsExpect) {
+    const auto stages = ReadLoadouts();
+    const auto row = [&](const std::string& name) {
+        const auto found = std::ranges::find(stages, name, &Expected::stage);
+        EXPECT_NE(found, stages.end()) << name;
+        return found->loadout;
+    };
+    Stock income;
+    for (int chapter = 2; chapter <= 4; ++chapter) {
+        for (const auto& [key, amount] : ChapterIncome(chapter)) income[key] += amount;
+        const std::string until = chapter == 4 ? "4-12" : fmt::format("{}-01", chapter + 1);
+        for (const auto& [key, needed] : CostBetween(row("1-12"), row(until))) {
+            const auto& [kind, id] = key;
+            EXPECT_GE(income[key], needed) << "by " << until << ", kind " << kind << " id " << id << ": "
+                                           << int(income[key]) << " given, " << int(needed) << " spent";
+        }
     }
 }
 
