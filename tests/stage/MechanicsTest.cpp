@@ -117,6 +117,24 @@ TEST_F(Mechanics, AGateOpensToTheHeroAndABossGateOnlyOnceTheBossIsDeadAndForGood
     }
 }
 
+TEST_F(Mechanics, BlowsOnAShutBossGateDoNotRaiseIt) {
+    // A blade's box meets walls, so a fight at the gate touches its bars; only the hero, after the boss, opens it.
+    StartOn(std::string("Floor: {layer: HardBlock, position: [-20, -1], TerrainCollider: {rows: [\"") +
+            std::string(40, '#') +
+            "\"]}}\nBossGate: {extends: Stage/Pieces/BossPortal, position: [10, 0]}\n"
+            "Blade: {layer: AllyAttacker, position: [-10, 0], Body: {kind: Kinematic, gravityScale: 0},"
+            " BoxCollider: {size: [1.2, 1], offset: [0, 1.5], trigger: true}}");
+    auto& blade = Scenes::Find("Blade")->GetTransform();
+    const auto height = [] { return Scenes::Find("BossGate/Bars")->GetTransform().LocalPosition().y; };
+    for (const float x : {9.5f, 10.0f, 10.5f}) {
+        blade.SetPosition({x, 0});
+        RunFor(0.7f);
+        EXPECT_EQ(height(), 0) << "a blow at " << x;
+        blade.SetPosition({-10, 0});
+        RunFor(0.2f);
+    }
+}
+
 TEST_F(Mechanics, TheCameraLooksDownWhileTheHeroFallsFast) {
     StartOn(
         "Falling: {FallingCameraOffset: {}}\nSlab: {layer: SoftBlock, BoxCollider: {size: [4, 1], offset: [0, -0.5]}}");

@@ -18,6 +18,8 @@ void Portal::Describe(Engine::Fields& fields) {
 
 void Portal::OnCreated() {
     if (!isListenEventToOpen) return;
+    // Shut until the boss has died: a blade's box that meets the bars reaches this gate too, and must not open it.
+    isAllowOpen = false;
     detecter->SetActive(false);
     EventDispatcher::Instance().AddListener<Combat::Events::ChapterBossDieEvent>(this,
                                                                                  &Portal::OnChapterBossDieHandler);
