@@ -25,6 +25,7 @@
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 #include "stage/level/Level.h"
+#include "stage/pieces/ClampAmbushArea.h"
 
 namespace Driver {
 namespace {
@@ -155,6 +156,8 @@ private:
     void WallUp();
     void Token(double x, double y);
     void Fight(double range);
+    /// Whether the hero stands in a ring whose palisades are up, whose wave may have more to come.
+    bool InShutRing() const;
     void WaitUntil(const Condition& condition, double patience);
     void Finish();
 
@@ -606,9 +609,11 @@ void Bot::Fight(double range) {
                     nearest = &foe;
             if (!nearest) {
                 Hold(0);
-                // The tower's next wave is on its way.
-                if (range < 1000) return;
-                progressAt = frame;
+                // The tower's next wave is on its way, and so is the rest of a shut ring's.
+                if (range >= 1000)
+                    progressAt = frame;
+                else if (!InShutRing())
+                    return;
             } else {
                 const int toward = nearest->center.x < center.x ? -1 : 1;
                 Hold(toward);
@@ -618,6 +623,14 @@ void Bot::Fight(double range) {
         Frame();
         Progress(0);
     }
+}
+
+bool Bot::InShutRing() const {
+    if (!Hero()) return false;
+    for (const auto& ring : Scenes::FindComponents<XLQ::Gameplay::ClampAmbushArea>())
+        if (ring->IsAmbushTriggerd() && std::abs(ring->GetTransform().Position().x - At().x) < ring->AreaSize() / 2)
+            return true;
+    return false;
 }
 
 void Bot::WaitUntil(const Condition& condition, double patience) {
