@@ -68,7 +68,7 @@ float AfterDefence(float damage, float def) {
     return XLQ::Utilities::PropertyStatUtils::CalculateDamageTaken(damage, def, 0, 0).value;
 }
 
-/// A kind of foe of the hills, and the most its blows multiply its attack by.
+/// A kind of foe on foot, and the most its blows multiply its attack by.
 struct Foe {
     const char* record;
     float strongestBlow;
@@ -76,11 +76,11 @@ struct Foe {
     float mostOfHealth;
 };
 
-// With the loadout a player is expected to hold at each stage, a foe of the hills falls to about one combo of four
-// blows (a brute, who shields himself, to two), and no blow of one takes more than a quarter of the hero's health.
+// With the loadout a player is expected to hold at each stage, a foe on foot falls to about one combo of four blows
+// (a brute, who shields himself, to two), and no blow of one takes more than a quarter of the hero's health.
 TEST_F(Balance, EachStageFoesFallToAboutOneComboAndHitFairly) {
-    const Foe foes[] = {
-        {"Ronin", 1, 5.5f, 0.25f}, {"Wolf", 2, 5.5f, 0.25f}, {"Thrower", 1, 9, 0.25f}, {"SpearThrower", 1, 6, 0.25f}};
+    const Foe foes[] = {{"Ronin", 1, 5.5f, 0.25f},     {"Wolf", 2, 5.5f, 0.25f}, {"Thrower", 1, 9, 0.25f},
+                        {"SpearThrower", 1, 6, 0.25f}, {"Mage", 1, 5.5f, 0.25f}, {"Sniper", 1, 5.5f, 0.25f}};
     const auto stages = ReadLoadouts();
     for (int chapter = 1; chapter <= 4; ++chapter)
         for (int number = 1; number <= GameConfig::STAGE_PER_CHAPTER; ++number)
