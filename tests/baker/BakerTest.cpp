@@ -102,6 +102,18 @@ TEST_F(ArtBaker, AtlasesOfOneSheetShareItsPagesAndKeepTheirOwnIndexesAndNames) {
     EXPECT_FALSE(fs::exists(folder / "hud-0.png"));
 }
 
+TEST_F(ArtBaker, AnAtlasByDrawingGivesEachLargeDrawingItsOwnPageAndTheSmallOnesOneTogether) {
+    const fs::path sky = Draw("sky", "<rect width='200' height='200'/>", "0 0 200 200");
+    BakeSheet("icons", {{"icons", {Draw("gear", "<circle r='9'/>"), sky, Draw("coins", "<circle r='5'/>")}, true}},
+              folder);
+    const YAML::Node index = YAML::LoadFile(folder / "icons.yaml");
+    EXPECT_THAT(index["pages"].as<std::vector<std::string>>(), ElementsAre("icons-0.png", "icons-1.png"));
+    EXPECT_EQ(index["sprites"]["icons/gear"]["page"].as<int>(), 0);
+    EXPECT_EQ(index["sprites"]["icons/coins"]["page"].as<int>(), 0);
+    EXPECT_EQ(index["sprites"]["icons/sky"]["page"].as<int>(), 1);
+    EXPECT_THAT(index["sprites"]["icons/sky"]["rect"].as<std::vector<int>>(), ElementsAre(2, 2, 400, 400));
+}
+
 TEST_F(ArtBaker, ABadDrawingIsReportedWithItsFileAndLine) {
     const struct {
         const char *body, *message;

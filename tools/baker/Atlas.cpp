@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// In an atlas by drawing, smaller drawings share a page.
+constexpr double ownPageTexels = 256 * 256;
+
 std::string PageName(const std::string& atlas, size_t page) {
     return fmt::format("{}-{}.png", atlas, page);
 }
@@ -69,17 +72,41 @@ void WriteIndex(const std::string& sheet, const std::string& atlas, const std::v
 }  // namespace
 
 void BakeSheet(const std::string& sheet, const std::vector<AtlasDrawings>& atlases, const fs::path& outputFolder) {
+    // Sprites are packed in groups, each onto pages of its own: the whole sheet, and each large drawing of an atlas
+    // that wants a page per drawing.
     std::vector<Baked> sprites;
-    std::vector<Size> sizes;
+    std::vector<int> groupOf;
+    int groups = 1;
     for (const AtlasDrawings& atlas : atlases) {
         for (const fs::path& drawing : atlas.drawings) {
-            for (Sprite& sprite : RenderSprites(drawing)) {
-                sizes.push_back(sprite.bitmap.GetSize());
+            std::vector<Sprite> drawn = RenderSprites(drawing);
+            double texels = 0;
+            for (const Sprite& sprite : drawn)
+                texels += double(sprite.bitmap.GetSize().width) * sprite.bitmap.GetSize().height;
+            const int group = atlas.pagePerDrawing && texels >= ownPageTexels ? groups++ : 0;
+            for (Sprite& sprite : drawn) {
                 sprites.push_back({atlas.name, std::move(sprite)});
+                groupOf.push_back(group);
             }
         }
     }
-    const Packing packing = Pack(sizes);
+    Packing packing{{}, std::vector<Placement>(sprites.size())};
+    for (int group = 0; group < groups; ++group) {
+        std::vector<size_t> members;
+        std::vector<Size> sizes;
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            if (groupOf[i] != group) continue;
+            members.push_back(i);
+            sizes.push_back(sprites[i].sprite.bitmap.GetSize());
+        }
+        if (members.empty()) continue;
+        const Packing own = Pack(sizes);
+        for (size_t k = 0; k < members.size(); ++k) {
+            packing.placements[members[k]] = own.placements[k];
+            packing.placements[members[k]].page += packing.pages.size();
+        }
+        packing.pages.insert(packing.pages.end(), own.pages.begin(), own.pages.end());
+    }
 
     // The indexes come last: the build takes them as the sign that the pages are whole.
     fs::create_directories(outputFolder);

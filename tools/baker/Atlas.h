@@ -10,6 +10,9 @@ namespace Baker {
 struct AtlasDrawings {
     std::string name;
     std::vector<std::filesystem::path> drawings;
+    /// Gives each drawing pages of its own, so that a screen that shows a few of its sprites reads only their page.
+    /// Small drawings still share one.
+    bool pagePerDrawing = false;
 };
 
 /// Bakes several atlases onto shared pages `<sheet>-<page>.png`, so that sprites of different atlases that are drawn

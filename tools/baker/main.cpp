@@ -8,14 +8,16 @@ int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: lanternfall-bake SHEET OUTPUT_FOLDER [--atlas NAME] DRAWING.svg...\n"
                      "  Drawings before any --atlas belong to the atlas SHEET; each --atlas starts another atlas\n"
-                     "  whose sprites go onto the same pages.\n";
+                     "  whose sprites go onto the same pages. --atlas-by-drawing NAME gives each of that atlas's\n"
+                     "  drawings pages of its own.\n";
         return 2;
     }
     try {
         std::vector<Baker::AtlasDrawings> atlases{{argv[1], {}}};
         for (int index = 3; index < argc; ++index) {
-            if (std::string_view(argv[index]) == "--atlas" && index + 1 < argc)
-                atlases.push_back({argv[++index], {}});
+            const std::string_view word = argv[index];
+            if ((word == "--atlas" || word == "--atlas-by-drawing") && index + 1 < argc)
+                atlases.push_back({argv[++index], {}, word == "--atlas-by-drawing"});
             else
                 atlases.back().drawings.emplace_back(argv[index]);
         }

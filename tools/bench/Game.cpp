@@ -12,6 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiProbe.h"
+#include "menu/root/EntryController.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 
@@ -61,6 +62,8 @@ std::vector<double> StartStage(int chapter, int stage, int towerFloor, Runtime::
     config.SetPlayerHeroAttributeSet(data.GetPlayerHeroAttributeSet(data.HeroDataManager().GetSelectedHeroId()));
 
     std::vector<double> frames;
+    // The menu outlives scene loads and hides itself while a stage runs, as its own start of a stage does.
+    if (const auto menu = XLQ::Entry::EntryController::Instance()) menu->SetActive(false);
     // The old stage has to go before the new one's hero counts.
     const auto previous = GameplayManager::Instance();
     Scenes::Load(GameScenes::GAMEPLAY);

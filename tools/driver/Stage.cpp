@@ -24,6 +24,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
 #include "hero/HeroComponentManager.h"
+#include "menu/root/EntryController.h"
 #include "stage/GameplayController.h"
 #include "stage/GameplayManager.h"
 
@@ -113,6 +114,8 @@ void Start(Words& words) {
     auto& data = XLQ::Data::DataManager::Instance();
     config.SetPlayerHeroAttributeSet(data.GetPlayerHeroAttributeSet(data.HeroDataManager().GetSelectedHeroId()));
 
+    // The menu outlives scene loads and hides itself while a stage runs, as its own start of a stage does.
+    if (const auto menu = XLQ::Entry::EntryController::Instance()) menu->SetActive(false);
     // From a running stage, the old one has to go before the new one counts as started.
     const auto previous = GameplayManager::Instance();
     Engine::Scenes::Load(GameScenes::GAMEPLAY);

@@ -14,6 +14,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == 255) return pixel;
+    if (pixel.a == 0) return {};
     const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
@@ -38,8 +40,13 @@ Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Image Image::LoadPng(const std::filesystem::path& file) {
+    // The reader readies itself on its first use, which must not happen on two threads at once.
+    static const bool ready = IMG_Init(IMG_INIT_PNG) != 0;
+    (void)ready;
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Baked pages come as RGBA already, and converting a large one would cost a copy of it.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
 
     Image image(surface->w, surface->h);

@@ -60,7 +60,12 @@ PackedPages::Place TexelsFor(Sprite sprite, Vec2 pixels) {
     static PackedPages pages;
     static std::map<std::tuple<std::uint32_t, int, int, int>, PackedPages::Place> made;
     PackedPages::Place& place = made[{page.Id(), corner.x, corner.y, reduction}];
-    if (!place.texture) place = pages.Add(Reduce(page.Pixels(), corner, size, reduction));
+    if (!place.texture) {
+        // A page that the graphics card holds has let go of its pixels; they are decoded for this copy only.
+        const bool heldByCard = page.WasForgotten() && !page.IsDecoded();
+        place = pages.Add(Reduce(page.Pixels(), corner, size, reduction));
+        if (heldByCard) page.ForgetPixels();
+    }
     return place;
 }
 

@@ -4,12 +4,18 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
 void Parallax::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields("sprite", sprite)("factor", factor)("repeat", repeat)("extendDown", extendDown)("cover", cover);
+}
+
+void Parallax::OnEnabled() {
+    Drawable::OnEnabled();
+    if (sprite) sprite.Page()->Prefetch();
 }
 
 void Parallax::Draw(Painter& painter) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -179,7 +180,12 @@ void Rasterize(const DrawList& list, Image& target) {
     if (target.Width() != list.width || target.Height() != list.height) target = Image(list.width, list.height);
 
     // Decoding changes a texture and may throw, so it is done before the threads start.
-    for (const DrawList::Batch& batch : list.batches) batch.texture->Pixels();
+    thread_local std::vector<Texture*> textures;
+    textures.clear();
+    for (const DrawList::Batch& batch : list.batches)
+        if (!batch.texture->IsDecoded() && std::ranges::find(textures, batch.texture) == textures.end())
+            textures.push_back(batch.texture);
+    Texture::DecodeTogether(textures);
 
     const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MaxThreads);
     std::array<std::jthread, MaxThreads> threads;

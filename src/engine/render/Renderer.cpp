@@ -1,12 +1,14 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -14,6 +16,8 @@ namespace Engine {
 void Renderer::OpenWindow(const WindowOptions& options) {
     window.emplace(options);
     FollowWindowSize();
+    // The art that a new scene does not draw at once leaves the graphics card, so that scenes do not pile it up.
+    Scenes::Loaded().Add(this, [this](Scene&, LoadMode) { sceneLoaded = true; });
 }
 
 Image Renderer::Capture() {
@@ -44,6 +48,7 @@ void Renderer::OnInput() {
 void Renderer::OnDraw() {
     if (!window) return;
     Paint();
+    if (std::exchange(sceneLoaded, false)) window->ReleaseTexturesNotIn(list);
     window->Present(list);
 }
 

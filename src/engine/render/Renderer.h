@@ -54,6 +54,7 @@ private:
     DrawList list;
     Painter painter{list};
     std::optional<Window> window;
+    bool sceneLoaded = false;  ///< Since the last frame drawn.
 };
 
 }  // namespace Engine

@@ -1,9 +1,14 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -40,12 +45,59 @@ Texture::Texture(std::filesystem::path png) : file(std::move(png)), id(NextId())
 Texture::Texture(Image pixels) : image(std::move(pixels)), width(image.Width()), height(image.Height()), id(NextId()) {}
 
 const Image& Texture::Pixels() {
-    if (!IsDecoded()) image = Image::LoadPng(file);
+    if (decoding.valid())
+        image = decoding.get();
+    else if (!IsDecoded())
+        image = Image::LoadPng(file);
     return image;
 }
 
+void Texture::Prefetch() {
+    if (file.empty() || IsDecoded() || decoding.valid()) return;
+    decoding = std::async(std::launch::async, [file = file] { return Image::LoadPng(file); });
+}
+
+void Texture::DecodeTogether(std::span<Texture* const> textures) {
+    constexpr int MostThreads = 4;
+    std::array<Texture*, 64> waiting{};
+    std::size_t count = 0;
+    for (Texture* texture : textures) {
+        if (texture->decoding.valid())
+            texture->Pixels();  // Its prefetch is under way; this waits for it.
+        else if (!texture->IsDecoded() && !texture->file.empty() && count < waiting.size())
+            waiting[count++] = texture;
+    }
+    if (count == 0) return;
+    // The first one on this thread, which also readies the PNG reader before others share it.
+    waiting[0]->Pixels();
+    if (count == 1) return;
+
+    std::atomic<std::size_t> next = 1;
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < count;) {
+            try {
+                waiting[index]->Pixels();
+            } catch (...) {
+                const std::scoped_lock lock(failureLock);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    {
+        const int helpers = static_cast<int>(std::min<std::size_t>(count - 1, MostThreads - 1));
+        std::array<std::jthread, MostThreads - 1> threads;
+        for (int helper = 0; helper < helpers; ++helper) threads[helper] = std::jthread(work);
+        work();
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 void Texture::ForgetPixels() {
-    if (!file.empty() && revision == 1) image = Image();
+    if (file.empty() || revision != 1) return;
+    image = Image();
+    forgotten = true;
 }
 
 Image& Texture::Edit() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <span>
 
 #include "engine/render/Image.h"
 
@@ -18,14 +20,23 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Not while a prefetch has not been waited for.
     bool IsDecoded() const { return image.Width() > 0; }
 
     const Image& Pixels();
+    /// Starts decoding a picture from a file on a thread of its own, for a page that will soon be drawn; Pixels then
+    /// waits for it.
+    void Prefetch();
+    /// Decodes those of `textures` that come from files and are not decoded yet, on several threads at once, so that
+    /// a new scene's pages arrive together, and waits for those being prefetched. Throws as Pixels does.
+    static void DecodeTogether(std::span<Texture* const> textures);
     /// For changing the pixels, but not their number.
     Image& Edit();
     /// Lets go of the decoded pixels of a picture from a file, once the graphics card holds a copy; they are decoded
     /// again if they are asked for. Pixels made in memory stay.
     void ForgetPixels();
+    /// Whether the pixels were let go of once, so that they live on the graphics card and need not stay here.
+    bool WasForgotten() const { return forgotten; }
 
     /// Never shared by two textures of one process.
     std::uint32_t Id() const { return id; }
@@ -35,10 +46,12 @@ public:
 private:
     std::filesystem::path file;
     Image image;
+    std::future<Image> decoding;  ///< While a prefetch runs.
     int width = 0;
     int height = 0;
     std::uint32_t id;
     std::uint32_t revision = 1;
+    bool forgotten = false;
 };
 
 }  // namespace Engine

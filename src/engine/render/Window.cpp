@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
@@ -60,6 +62,7 @@ public:
     ~CardOutput() { SDL_DestroyRenderer(renderer); }  // Its textures go with it.
 
     void Present(const DrawList& list, Image* copy) {
+        DecodeNewTextures(list);
         Clear(list);
         for (const DrawList::Batch& batch : list.batches) Draw(list, batch);
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -70,11 +73,48 @@ public:
         SDL_RenderPresent(renderer);
     }
 
+    void ReleaseTexturesNotIn(const DrawList& list) {
+        bool released = false;
+        for (auto upload = uploads.begin(); upload != uploads.end();) {
+            const bool drawn = std::ranges::any_of(
+                list.batches, [&](const DrawList::Batch& batch) { return batch.texture->Id() == upload->first; });
+            if (drawn || !upload->second.fromFile) {
+                ++upload;
+                continue;
+            }
+            SDL_DestroyTexture(upload->second.texture);
+            upload = uploads.erase(upload);
+            released = true;
+        }
+        // The driver frees a texture only once no drawing state refers to it and the work queued on it is done. A plain
+        // fill lets go of the last texture drawn, and waiting for the card does the rest; without that, the new
+        // scene's pictures would arrive while the old ones still take up memory.
+        if (released) {
+            SDL_RenderFillRect(renderer, nullptr);
+            SDL_RenderFlush(renderer);
+            using Finish = void (*)();
+            if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+        }
+    }
+
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint32_t revision = 0;
+        bool fromFile = false;  ///< Its pixels can be read again, so the card need not keep it.
     };
+
+    /// The pages that this list is the first to draw are decoded together.
+    void DecodeNewTextures(const DrawList& list) {
+        fresh.clear();
+        for (const DrawList::Batch& batch : list.batches) {
+            Texture* texture = batch.texture;
+            const auto upload = uploads.find(texture->Id());
+            if (upload != uploads.end() && upload->second.revision == texture->Revision()) continue;
+            if (!texture->IsDecoded() && std::ranges::find(fresh, texture) == fresh.end()) fresh.push_back(texture);
+        }
+        Texture::DecodeTogether(fresh);
+    }
 
     static int Pitch(const Image& image) { return image.Width() * static_cast<int>(sizeof(Pixel)); }
 
@@ -112,11 +152,13 @@ private:
         SDL_UpdateTexture(upload.texture, nullptr, image.Pixels().data(), Pitch(image));
         upload.revision = texture.Revision();
         texture.ForgetPixels();
+        upload.fromFile = texture.WasForgotten() && !texture.IsDecoded();
         return upload.texture;
     }
 
     SDL_Renderer* renderer;
     std::unordered_map<std::uint32_t, Upload> uploads;  ///< By texture id.
+    std::vector<Texture*> fresh;                        ///< Kept for its capacity.
 };
 
 void ShowImage(SDL_Window* window, const Image& image) {
@@ -138,6 +180,10 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native(std::make_unique<Native>()) {
+    // A picture, decoded or held by a driver that draws on the processor, takes megabytes. Left to itself the
+    // allocator raises the size from which it maps such blocks on their own to the largest one freed so far, so that
+    // later ones come from the heap and stay there once freed; a fixed size hands each back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const auto open = [&](Uint32 extraFlags) {
         native->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -173,6 +219,10 @@ int Window::Height() const {
 
 bool Window::IsAccelerated() const {
     return native->card.has_value();
+}
+
+void Window::ReleaseTexturesNotIn(const DrawList& list) {
+    if (native->card) native->card->ReleaseTexturesNotIn(list);
 }
 
 void Window::Present(const DrawList& list, Image* copy) {

@@ -32,6 +32,9 @@ public:
 
     /// Shows the list. `copy`, if given, receives the picture as the window drew it.
     void Present(const DrawList& list, Image* copy = nullptr);
+    /// Lets the graphics card go of the pictures from files that `list` does not draw; they are read again when they
+    /// are next drawn.
+    void ReleaseTexturesNotIn(const DrawList& list);
 
 private:
     struct Native;

@@ -93,6 +93,28 @@ TEST_F(Rendering, PagesAreDecodedOnlyWhenDrawn) {
     EXPECT_EQ(Image::LoadPng(folder / "shot.png").At(630, 350), Red);
 }
 
+TEST_F(Rendering, PagesDecodedTogetherAllArriveAndAnUnreadableOneIsReportedOnThisThread) {
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (int page = 0; page < 5; ++page) {
+        const auto file = folder / fmt::format("page-{}.png", page);
+        Image(8, 8 + page, Red).SavePng(file);
+        textures.push_back(std::make_unique<Texture>(file));
+    }
+    textures[1]->Prefetch();
+    std::ofstream(folder / "page-3.png", std::ios::binary | std::ios::app) << "";
+    std::filesystem::resize_file(folder / "page-3.png", 40);  // A header, and nothing after it.
+
+    std::vector<Texture*> all;
+    for (const auto& texture : textures) all.push_back(texture.get());
+    EXPECT_THROW(Texture::DecodeTogether(all), std::runtime_error);
+    for (const int page : {0, 1, 2, 4}) {
+        EXPECT_TRUE(textures[page]->IsDecoded()) << page;
+        EXPECT_EQ(textures[page]->Pixels().Height(), 8 + page);
+        EXPECT_EQ(textures[page]->Pixels().At(3, 3), Red);
+    }
+    EXPECT_FALSE(textures[3]->IsDecoded());
+}
+
 TEST_F(Rendering, UnknownNamesAreReportedWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"sprite: test/flog", ":2: unknown sprite 'test/flog'"},
