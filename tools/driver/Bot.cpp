@@ -16,6 +16,7 @@
 #include "combat/unit/CharacterComponenManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
+#include "enemies/bosses/WarlordAttacks.h"
 #include "enemies/unit/EnemyComponentManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
@@ -68,6 +69,7 @@ struct Foe {
     const void* id;
     Vec2 feet, center;
     std::string state;
+    std::string_view skill;  ///< The name that the bot knows its skill under, for the skills it leaps, else empty.
     float hp;
     bool flying;
     bool begins = false;  ///< It has begun to strike in this frame.
@@ -86,7 +88,12 @@ std::vector<Foe> LivingFoes() {
         const float hp = unit->StatManager().CurrentStats().hp;
         std::string state = StateOf(*unit);
         if (hp <= 0 || state == "Die") continue;
-        foes.push_back({unit.Get(), unit->Transform().Position(), unit->CenterPosition(), std::move(state), hp,
+        // The warlord's skills share their states' names with others', so they are known by their kind.
+        const auto* current = unit->CharacterStateMachine().CurrentState().Get();
+        const std::string_view skill = dynamic_cast<const XLQ::Enemies::Boss3Attack1*>(current)   ? "Burst"
+                                       : dynamic_cast<const XLQ::Enemies::Boss3Attack3*>(current) ? "Columns"
+                                                                                                  : "";
+        foes.push_back({unit.Get(), unit->Transform().Position(), unit->CenterPosition(), std::move(state), skill, hp,
                         unit->CharacterMovement().IsInTheAir()});
     }
     return foes;
@@ -172,7 +179,12 @@ private:
     int held = 0;
     int deathsSeen = 0;
     long backingSince = -1, dodgeUntil = 0, leapAt = -1, fleeUntil = 0;
-    bool leapTwice = false, leapDue = false;
+    bool leapTwice = false, leapDue = false, leapJumps = true;
+    bool standingStill = false;  ///< It stands still until a blow has passed it.
+    /// The foe that it keeps `keepOffBy` from, striking nothing, until a blow has passed.
+    const void* keepOff = nullptr;
+    float keepOffBy = 0;
+    int runAway = 0;        ///< Which way it runs from a heavy blow, or 0.
     bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
     bool standing = false;  ///< On while it fights the waves, when it fires the weapon's skill too.
     std::vector<Foe> foes;  ///< As they are this frame.
@@ -269,17 +281,39 @@ bool Bot::IsSafeGround(int direction, float distance) const {
 
 /// The heavy blows that a jump at once would land in, and when to leap over them: the oni's leap comes down in a
 /// smash 1.04 s after its first pose, low and wide, which one jump clears; its charge, three units high, runs from
-/// 0.56 to 1.12 s, and takes two.
+/// 0.56 to 1.12 s, and takes two. The warlord's burst leaves his belt 0.66 s in, flat either way, rising either side
+/// and straight up: close by nothing is safe, so the hero runs off and leaps the flat cinder as it catches up; farther
+/// off the rising ones pass over him, and a jump in place clears the flat one.
 struct HeavyBlow {
-    std::string_view state;
+    std::string_view blow;
     float reach;  ///< How near the foe must be when it begins.
     double jumpAfter;
     bool twice;
-    double airborne;  ///< How long the leap keeps the hero from fighting.
+    double airborne;     ///< How long the leap keeps the hero from fighting.
+    bool away = false;   ///< It runs away from the foe until the leap, and leaps on away.
+    bool stand = false;  ///< It stands still until the leap.
 };
 
 constexpr double LEAP_READY = 0.25;  ///< How long before a leap the blows stop, so that none holds the hero down.
-constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.85, false, 0.75}, {"Rush", 8.0f, 0.05, true, 0.9}};
+constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.85, false, 0.75},
+                                     {"Rush", 8.0f, 0.05, true, 0.9},
+                                     {"Burst", 4.0f, 0.72, false, 0.8, true},
+                                     {"Burst", 9.5f, 0.8, false, 0.7, false, true}};
+
+/// A row of blows that spreads out either side of the foe, one pair a step further at a time, each burning for
+/// `burn` seconds at its spot: the warlord's fire columns, the first under him 1.16 s in, then pairs 4
+/// units further out, five in all. The hero is safe between two spots, and a spot that he runs over has not burnt
+/// yet: he keeps half a step off the foe, striking nothing, until the spot under it has burnt, and jumps that one
+/// as it burns if he stands on it.
+struct SpreadingRow {
+    std::string_view blow;
+    float spacing;
+    double first, burn;
+};
+
+constexpr SpreadingRow SPREADING_ROWS[] = {{"Columns", 4.0f, 1.16, 0.3}};
+constexpr float ON_A_SPOT = 1.0f;     ///< How near a spot, centre to centre, its blow reaches the hero.
+constexpr double JUMP_CLEARS = 0.22;  ///< How long after a jump the hero's feet are over a low blow.
 
 /// Leaps over a heavy blow that has begun near by: fights on until a little before the leap, then stands, then
 /// jumps. True while it stands and leaps.
@@ -287,20 +321,56 @@ bool Bot::Leap() {
     if (leapDue && frame >= leapAt) {
         leapDue = false;
         due.clear();
-        Hold(0);
-        Tap(Key::J);
-        if (leapTwice) Tap(Key::J, SECOND_JUMP_AFTER);
+        Hold(runAway);
+        if (leapJumps) Tap(Key::J);
+        if (leapJumps && leapTwice) Tap(Key::J, SECOND_JUMP_AFTER);
         busyUntil = fleeUntil;
     }
-    if (frame < fleeUntil) return frame >= leapAt - FramesIn(LEAP_READY);
+    if (frame < fleeUntil) {
+        if (keepOff) {
+            const auto foe = std::ranges::find(foes, keepOff, &Foe::id);
+            const float apart = foe == foes.end() ? 0 : foe->feet.x - At().x;
+            Hold(std::abs(apart) > keepOffBy ? (apart < 0 ? -1 : 1) : 0);
+            return true;
+        }
+        if (runAway != 0 || standingStill) Hold(runAway);
+        return runAway != 0 || standingStill || frame >= leapAt - FramesIn(LEAP_READY);
+    }
+    runAway = 0;
+    standingStill = false;
+    keepOff = nullptr;
     for (const Foe& foe : foes) {
-        if (!foe.begins) continue;
-        const auto heavy = std::ranges::find(HEAVY_BLOWS, foe.state, &HeavyBlow::state);
-        if (heavy == std::end(HEAVY_BLOWS) || std::abs(foe.feet.x - At().x) > heavy->reach) continue;
+        if (!foe.begins || foe.flying) continue;
+        const float apart = std::abs(foe.feet.x - At().x);
+        const std::string_view blow = foe.skill.empty() ? std::string_view(foe.state) : foe.skill;
+        if (const auto row = std::ranges::find(SPREADING_ROWS, blow, &SpreadingRow::blow);
+            row != std::end(SPREADING_ROWS)) {
+            const bool under = apart < ON_A_SPOT;
+            leapAt = frame + std::max(1L, FramesIn(under ? row->first - JUMP_CLEARS : row->first));
+            fleeUntil = leapAt + FramesIn(under ? 0.7 : row->burn);
+            leapJumps = standingStill = under;
+            leapTwice = false;
+            leapDue = true;
+            keepOff = under ? nullptr : foe.id;
+            keepOffBy = row->spacing / 2;
+            due.clear();
+            Hold(0);
+            return true;
+        }
+        const auto heavy = std::ranges::find_if(
+            HEAVY_BLOWS, [&](const HeavyBlow& heavy) { return heavy.blow == blow && apart <= heavy.reach; });
+        if (heavy == std::end(HEAVY_BLOWS)) continue;
         leapAt = frame + std::max(1L, FramesIn(heavy->jumpAfter));
         leapTwice = heavy->twice;
-        leapDue = true;
+        leapDue = leapJumps = true;
         fleeUntil = leapAt + FramesIn(heavy->airborne);
+        runAway = heavy->away ? (foe.feet.x < At().x ? 1 : -1) : 0;
+        standingStill = heavy->stand;
+        if (runAway != 0 || standingStill) {
+            due.clear();
+            Hold(runAway);
+            return true;
+        }
         return frame >= leapAt - FramesIn(LEAP_READY);
     }
     return false;
