@@ -162,7 +162,7 @@ private:
     void Jumps(Move move);
     void WallUp();
     void Token(double x, double y);
-    void Fight(double range);
+    void Fight(double range, bool floor = false);
     /// Whether the hero stands in a ring whose palisades are up, whose wave may have more to come.
     bool InShutRing() const;
     void WaitUntil(const Condition& condition, double patience);
@@ -658,7 +658,7 @@ void Bot::Token(double x, double y) {
     dodging = true;
 }
 
-void Bot::Fight(double range) {
+void Bot::Fight(double range, bool floor) {
     best = 0;
     progressAt = frame;
     standing = range >= 1000;
@@ -670,9 +670,12 @@ void Bot::Fight(double range) {
         if (IsControlled() && !Engage()) {
             const Vec2 center = Hero()->CenterPosition();
             const Foe* nearest = nullptr;
-            // Those on the ground first: a flyer comes down to strike, and is fought then.
+            // Those on the ground first: a flyer comes down to strike, and is fought then. On floors stacked one
+            // over another, those on the others may be left out.
             for (const Foe& foe : foes)
                 if (std::abs(foe.center.x - center.x) <= range &&
+                    (!floor || (foe.flying ? foe.center.y - center.y <= FLYER_REACH && foe.center.y > At().y
+                                           : std::abs(foe.feet.y - At().y) <= SAME_HEIGHT)) &&
                     (!nearest || (nearest->flying && !foe.flying) ||
                      (nearest->flying == foe.flying &&
                       std::abs(foe.center.x - center.x) < std::abs(nearest->center.x - center.x))))
@@ -746,7 +749,7 @@ void Bot::Run() {
                     Token(current.x + origin.x, current.y + origin.y);
                     break;
                 case Move::Fight:
-                    Fight(current.range);
+                    Fight(current.range, current.floor);
                     break;
                 case Move::FightWaves:
                     Fight(1e9);

@@ -118,6 +118,7 @@ void ReadLine(Words& words, Route& route, Route::Step& step) {
             step.move = Move::FightWaves;
         } else {
             step.move = Move::Fight;
+            step.floor = words.Accept("floor");
             step.range = words.AtEnd() ? DEFAULT_FIGHT_RANGE : words.TakeNumber("a range in units");
         }
     } else if (word == "stop") {

@@ -26,6 +26,7 @@ namespace Driver {
 ///     wall up               climbs the wall that the hero slides down, leaping off it and back
 ///     token 97.5 13.8       fetches the token there: under it, then up with one or two jumps
 ///     fight [RANGE]         stands and fights until no foe is within RANGE (8) units
+///     fight floor [RANGE]   the same, counting only the foes on the hero's own floor and the flyers within reach
 ///     fight waves           fights every foe until the stage is decided
 ///     stop                  stops running
 ///     wait 0.5              runs frames, still running if it was
@@ -61,6 +62,7 @@ struct Route {
         std::optional<double> at;  ///< Where to run before the move.
         double x = 0, y = 0;       ///< Of `to` and `token`.
         double range = 0, seconds = 0;
+        bool floor = false;  ///< Of `fight`: only the foes on the hero's floor count.
         Engine::Key key{};
         std::shared_ptr<Condition> condition;
         std::string file;  ///< Of `shot`.
