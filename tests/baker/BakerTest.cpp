@@ -114,6 +114,25 @@ TEST_F(ArtBaker, AnAtlasByDrawingGivesEachLargeDrawingItsOwnPageAndTheSmallOnesO
     EXPECT_THAT(index["sprites"]["icons/sky"]["rect"].as<std::vector<int>>(), ElementsAre(2, 2, 400, 400));
 }
 
+TEST_F(ArtBaker, MiniaturesOfIconSizedSpritesLieBesideThemAtEachHalving) {
+    BakeSheet("fx",
+              {{"fx",
+                {Draw("box", "<rect width='48' height='60' fill='red'/>", "0 0 48 60"),
+                 Draw("dot", "<rect width='10' height='10'/>", "0 0 10 10")},
+                false,
+                true}},
+              folder);
+    const YAML::Node sprites = YAML::LoadFile(folder / "fx.yaml")["sprites"];
+    const auto rect = [&](const std::string& name) { return sprites[name]["rect"].as<std::vector<int>>(); };
+    EXPECT_THAT(rect("fx/box"), ElementsAre(testing::_, testing::_, 96, 120));
+    EXPECT_THAT(rect("fx/box@2"), ElementsAre(testing::_, testing::_, 48, 60));
+    EXPECT_THAT(rect("fx/box@16"), ElementsAre(testing::_, testing::_, 6, 7));
+    EXPECT_EQ(sprites["fx/box@16"]["size"].as<std::vector<double>>(),
+              sprites["fx/box"]["size"].as<std::vector<double>>());
+    EXPECT_FALSE(sprites["fx/box@32"]);
+    EXPECT_FALSE(sprites["fx/dot@2"]) << "sparks and specks keep their one batch as they are";
+}
+
 TEST_F(ArtBaker, ABadDrawingIsReportedWithItsFileAndLine) {
     const struct {
         const char *body, *message;

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "baker/Drawing.h"
@@ -26,6 +28,66 @@ struct Baked {
     std::string atlas;
     Sprite sprite;
 };
+
+/// A premultiplied colour, summed or averaged.
+struct Sum {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+/// The sprite shrunk `reduction` times, each texel the mean of its share, as the game would shrink it: the mean of
+/// premultiplied colours. The result has straight alpha again, as a baked picture does.
+Bitmap Shrunk(const Bitmap& source, int reduction) {
+    const Size size = source.GetSize();
+    const Size reduced{size.width / reduction, size.height / reduction};
+    Bitmap result(reduced);
+    const auto premultiplied = [](int channel, int alpha) { return (channel * alpha + 127) / 255; };
+    for (int y = 0; y < reduced.height; ++y) {
+        for (int x = 0; x < reduced.width; ++x) {
+            const int left = x * size.width / reduced.width, right = (x + 1) * size.width / reduced.width;
+            const int top = y * size.height / reduced.height, bottom = (y + 1) * size.height / reduced.height;
+            Sum sum;
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) {
+                    const Texel texel = source.At(column, row);
+                    sum.r += premultiplied(texel.r, texel.a);
+                    sum.g += premultiplied(texel.g, texel.a);
+                    sum.b += premultiplied(texel.b, texel.a);
+                    sum.a += texel.a;
+                }
+            }
+            const int count = (right - left) * (bottom - top);
+            const Sum mean{sum.r / count, sum.g / count, sum.b / count, sum.a / count};
+            const auto straight = [&](int channel) {
+                return static_cast<uint8_t>(mean.a == 0 ? 0 : std::min(channel * 255 / mean.a, 255));
+            };
+            result.At(x, y) = {straight(mean.r), straight(mean.g), straight(mean.b), static_cast<uint8_t>(mean.a)};
+        }
+    }
+    return result;
+}
+
+/// Adds the shrunk copies that the game asks for when it shows a sprite of an atlas with miniatures much smaller than
+/// it was baked, as "<name>@<reduction>". On the sprite's own page they share its draw calls. The sizes and
+/// reductions are the game's (src/engine/render/Miniatures.cpp).
+void AddMiniatures(std::vector<Baked>& sprites, std::vector<int>& groupOf,
+                   const std::function<bool(const std::string&)>& wantsMiniatures) {
+    constexpr int smallestIcon = 96, largestIcon = 768, strongestReduction = 16;
+    const size_t count = sprites.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!wantsMiniatures(sprites[i].atlas)) continue;
+        const Size size = sprites[i].sprite.bitmap.GetSize();
+        if (std::min(size.width, size.height) < smallestIcon || std::max(size.width, size.height) > largestIcon)
+            continue;
+        for (int reduction = 2; reduction <= strongestReduction; reduction *= 2) {
+            if (size.width < reduction || size.height < reduction) break;
+            Sprite miniature = sprites[i].sprite;
+            miniature.name += "@" + std::to_string(reduction);
+            miniature.bitmap = Shrunk(sprites[i].sprite.bitmap, reduction);
+            sprites.push_back({sprites[i].atlas, std::move(miniature)});
+            groupOf.push_back(groupOf[i]);
+        }
+    }
+}
 
 void RemovePagesFrom(const std::string& atlas, size_t firstStale, const fs::path& folder) {
     for (size_t stalePage = firstStale; fs::remove(folder / PageName(atlas, stalePage));) ++stalePage;
@@ -90,6 +152,9 @@ void BakeSheet(const std::string& sheet, const std::vector<AtlasDrawings>& atlas
             }
         }
     }
+    AddMiniatures(sprites, groupOf, [&](const std::string& atlas) {
+        return std::ranges::find(atlases, atlas, &AtlasDrawings::name)->withMiniatures;
+    });
     Packing packing{{}, std::vector<Placement>(sprites.size())};
     for (int group = 0; group < groups; ++group) {
         std::vector<size_t> members;

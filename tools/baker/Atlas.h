@@ -13,6 +13,8 @@ struct AtlasDrawings {
     /// Gives each drawing pages of its own, so that a screen that shows a few of its sprites reads only their page.
     /// Small drawings still share one.
     bool pagePerDrawing = false;
+    /// Bakes shrunk copies of the sprites that the game shows much smaller than baked, beside them.
+    bool withMiniatures = false;
 };
 
 /// Bakes several atlases onto shared pages `<sheet>-<page>.png`, so that sprites of different atlases that are drawn

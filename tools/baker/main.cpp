@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: lanternfall-bake SHEET OUTPUT_FOLDER [--atlas NAME] DRAWING.svg...\n"
                      "  Drawings before any --atlas belong to the atlas SHEET; each --atlas starts another atlas\n"
                      "  whose sprites go onto the same pages. --atlas-by-drawing NAME gives each of that atlas's\n"
-                     "  drawings pages of its own.\n";
+                     "  drawings pages of its own. --miniatures after an atlas bakes shrunk copies of its sprites.\n";
         return 2;
     }
     try {
@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
             const std::string_view word = argv[index];
             if ((word == "--atlas" || word == "--atlas-by-drawing") && index + 1 < argc)
                 atlases.push_back({argv[++index], {}, word == "--atlas-by-drawing"});
+            else if (word == "--miniatures")
+                atlases.back().withMiniatures = true;
             else
                 atlases.back().drawings.emplace_back(argv[index]);
         }

@@ -1,5 +1,7 @@
 #include "engine/render/Miniatures.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -61,6 +63,11 @@ PackedPages::Place TexelsFor(Sprite sprite, Vec2 pixels) {
     static std::map<std::tuple<std::uint32_t, int, int, int>, PackedPages::Place> made;
     PackedPages::Place& place = made[{page.Id(), corner.x, corner.y, reduction}];
     if (!place.texture) {
+        // Some atlases bake their shrunk copies beside the sprites, on the same page, where they share its calls.
+        if (const Sprite baked = Sprite::Find(fmt::format("{}@{}", sprite.Name(), reduction))) {
+            place = {baked.Page(), baked.Uv({0, 0}), baked.Uv({1, 1})};
+            return place;
+        }
         // A page that the graphics card holds has let go of its pixels; they are decoded for this copy only.
         const bool heldByCard = page.WasForgotten() && !page.IsDecoded();
         place = pages.Add(Reduce(page.Pixels(), corner, size, reduction));
