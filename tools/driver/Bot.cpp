@@ -119,6 +119,7 @@ public:
     explicit Bot(const Route& route) : route(route) {
         // A route counts cells from the level's bottom-left corner, as its file does.
         if (const auto level = Scenes::FindComponent<XLQ::Gameplay::Level>()) origin = level->Bounds().min;
+        rings = Scenes::FindComponents<XLQ::Gameplay::ClampAmbushArea>();
     }
 
     void Run();
@@ -188,6 +189,7 @@ private:
     bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
     bool standing = false;  ///< On while it fights the waves, when it fires the weapon's skill too.
     std::vector<Foe> foes;  ///< As they are this frame.
+    std::vector<Ref<XLQ::Gameplay::ClampAmbushArea>> rings;  ///< The level's, found once.
     std::map<const void*, std::string> foeStates;
     long frame = 0, busyUntil = 0, nextAttack = 0, nextSkill = 0, progressAt = 0, stillSince = 0;
     double best = 0, foeHealth = 0, stillX = 0;
@@ -700,8 +702,9 @@ void Bot::Fight(double range, bool floor) {
 
 bool Bot::InShutRing() const {
     if (!Hero()) return false;
-    for (const auto& ring : Scenes::FindComponents<XLQ::Gameplay::ClampAmbushArea>())
-        if (ring->IsAmbushTriggerd() && std::abs(ring->GetTransform().Position().x - At().x) < ring->AreaSize() / 2)
+    for (const auto& ring : rings)
+        if (ring && ring->Owner().IsActive() && ring->IsAmbushTriggerd() &&
+            std::abs(ring->GetTransform().Position().x - At().x) < ring->AreaSize() / 2)
             return true;
     return false;
 }
