@@ -8,7 +8,7 @@ PackedPages::Place PackedPages::Add(const Image& picture) {
     // The outermost pixels are repeated once all round, so that filtering never reads a neighbour.
     const int width = picture.Width() + 2, height = picture.Height() + 2;
     MakeRoom(width, height);
-    Image& target = pages[page].Edit();
+    Image& target = pages[page].Edit(x, y, width, height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             target.At(x + column, y + row) = picture.At(std::clamp(column - 1, 0, picture.Width() - 1),

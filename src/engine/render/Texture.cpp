@@ -101,8 +101,16 @@ void Texture::ForgetPixels() {
 }
 
 Image& Texture::Edit() {
+    return Edit(0, 0, width, height);
+}
+
+Image& Texture::Edit(int left, int top, int width, int height) {
     Pixels();
     ++revision;
+    const Changes part{left, top, left + width, top + height};
+    changes = changes.IsEmpty() ? part
+                                : Changes{std::min(changes.left, part.left), std::min(changes.top, part.top),
+                                          std::max(changes.right, part.right), std::max(changes.bottom, part.bottom)};
     return image;
 }
 

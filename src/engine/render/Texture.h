@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <span>
+#include <utility>
 
 #include "engine/render/Image.h"
 
@@ -32,6 +33,15 @@ public:
     static void DecodeTogether(std::span<Texture* const> textures);
     /// For changing the pixels, but not their number.
     Image& Edit();
+    /// The same for a part only, so that a copy elsewhere can be brought up to date by that part alone.
+    Image& Edit(int left, int top, int width, int height);
+
+    /// Pixels changed since the last TakeChanges, with the right and bottom ends excluded; empty when none.
+    struct Changes {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool IsEmpty() const { return right <= left || bottom <= top; }
+    };
+    Changes TakeChanges() { return std::exchange(changes, {}); }
     /// Lets go of the decoded pixels of a picture from a file, once the graphics card holds a copy; they are decoded
     /// again if they are asked for. Pixels made in memory stay.
     void ForgetPixels();
@@ -52,6 +62,7 @@ private:
     std::uint32_t id;
     std::uint32_t revision = 1;
     bool forgotten = false;
+    Changes changes;
 };
 
 }  // namespace Engine

@@ -142,6 +142,14 @@ private:
         if (upload.revision == texture.Revision()) return upload.texture;
 
         const Image& image = texture.Pixels();
+        const Texture::Changes changes = texture.TakeChanges();
+        if (upload.texture && !changes.IsEmpty()) {
+            // A page that gains a letter or a picture sends only the rows and columns that changed.
+            const SDL_Rect part{changes.left, changes.top, changes.right - changes.left, changes.bottom - changes.top};
+            SDL_UpdateTexture(upload.texture, &part, &image.At(changes.left, changes.top), Pitch(image));
+            upload.revision = texture.Revision();
+            return upload.texture;
+        }
         if (!upload.texture) {
             upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                image.Width(), image.Height());
