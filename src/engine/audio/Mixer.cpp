@@ -43,6 +43,7 @@ public:
     /// Clips are baked uncompressed, so that even a piece of music is ready within a frame or so.
     ALuint BufferOf(const AudioClip& clip) {
         if (const auto found = buffers.find(clip.data); found != buffers.end()) return found->second;
+        if (clip.data->length >= LongClip) ReleaseSilentLongClips();
 
         SoundFile file(clip.data->file);
         const auto samples = file.ReadAll();
@@ -52,6 +53,8 @@ public:
                      static_cast<ALsizei>(samples.size() * sizeof(samples[0])), file.SampleRate());
         return buffers[clip.data] = buffer;
     }
+
+    std::size_t HeldClips() const { return buffers.size(); }
 
     /// Gives 0 when the device has no more sources.
     ALuint Claim() {
@@ -74,6 +77,31 @@ private:
         bool claimed;
     };
 
+    /// A piece of music holds megabytes of samples: only those that are sounding keep theirs, or every tune heard
+    /// in a long session would stay.
+    static constexpr float LongClip = 10;
+
+    void ReleaseSilentLongClips() {
+        for (auto entry = buffers.begin(); entry != buffers.end();) {
+            const ALuint buffer = entry->second;
+            const auto holds = [&](const Source& source) {
+                ALint attached = 0;
+                alGetSourcei(source.name, AL_BUFFER, &attached);
+                return static_cast<ALuint>(attached) == buffer;
+            };
+            const bool sounding = std::ranges::any_of(
+                sources, [&](const Source& source) { return holds(source) && IsSounding(source.name); });
+            if (entry->first->length < LongClip || sounding) {
+                ++entry;
+                continue;
+            }
+            for (const Source& source : sources)
+                if (holds(source)) alSourcei(source.name, AL_BUFFER, 0);
+            alDeleteBuffers(1, &buffer);
+            entry = buffers.erase(entry);
+        }
+    }
+
     ALCdevice* device;
     ALCcontext* context;
     std::vector<Source> sources;
@@ -95,6 +123,10 @@ bool Mixer::OpenDevice() {
     else
         alcCloseDevice(device);
     return output != nullptr;
+}
+
+std::size_t Mixer::HeldClips() const {
+    return output ? output->HeldClips() : 0;
 }
 
 void Mixer::SetPaused(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,8 @@ public:
     bool OpenDevice();
     /// Holds every sound where it is.
     void SetPaused(bool paused);
+    /// How many clips the device holds the samples of.
+    std::size_t HeldClips() const;
 
     /// The channel is the caller's until it is stopped or released. It is `None` without a device or a free channel.
     Channel Start(const AudioClip& clip, float volume, float pitch, bool loop);

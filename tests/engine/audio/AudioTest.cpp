@@ -113,6 +113,29 @@ TEST_F(AudioTest, TheDeviceHearsASoundAtItsVolumeUntilItStops) {
     EXPECT_LT(Peak(std::span(heard).last(heard.size() / 10)), 0.001f);
 }
 
+TEST_F(AudioTest, ATuneLetsGoOfItsSamplesOnceAnotherStartsAfterItAndShortSoundsKeepTheirs) {
+    std::ofstream(folder / "device.conf") << "drivers = null\n";
+    setenv("ALSOFT_CONF", (folder / "device.conf").c_str(), true);
+    unsetenv("ALSOFT_DRIVERS");
+    auto& mixer = GetSystem<Mixer>();
+    ASSERT_TRUE(mixer.OpenDevice());
+
+    const auto menuTune = AudioClip::Find("SoundAndMusic/MenuMusic/LanternsOnTheRiver");
+    const auto stageTune = AudioClip::Find("SoundAndMusic/GameplayMusic/WindThroughTheBamboo");
+    const auto click = AudioClip::Find("SoundAndMusic/SfxUI/Click");
+    ASSERT_GT(menuTune.Length(), 10);
+    mixer.Stop(mixer.Start(click, 1, 1, false));
+    mixer.Stop(mixer.Start(menuTune, 1, 1, true));
+    const auto stage = mixer.Start(stageTune, 1, 1, true);
+    EXPECT_EQ(mixer.HeldClips(), 2u) << "the click, and the tune that plays";
+
+    const auto menu = mixer.Start(menuTune, 1, 1, true);
+    EXPECT_NE(menu, Mixer::Channel::None) << "a tune let go of is read again";
+    EXPECT_EQ(mixer.HeldClips(), 3u) << "both tunes sound";
+    mixer.Stop(menu);
+    mixer.Stop(stage);
+}
+
 TEST_F(AudioTest, EveryBakedSoundIsAudibleAndDoesNotClip) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime->Options().bakedFolder / "audio")) {
