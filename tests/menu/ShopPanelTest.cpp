@@ -157,7 +157,7 @@ TEST_F(Market, FreeRefreshesAreCountedAndThenTheRefreshIsPaid) {
     const auto price = config.RefreshCost();
     Set(price, price.Value() - 1);
     panel.OnPurchaseRefreshShop();
-    EXPECT_EQ(toasts.back(), ShopItemPanel::NOT_ENOUGH);
+    EXPECT_EQ(toasts.back(), "资源不足");
     Record().BuyItem(1);
     Set(price, price.Value());
     panel.OnPurchaseRefreshShop();
@@ -228,11 +228,12 @@ TEST_F(Market, ACurrencyButtonOpensTheExchangeOnItsPageAndAPackTradesOneForTheOt
     Set(config.AssetAgain(), 0);
     pack.BuyItem();
     Accept();
-    EXPECT_EQ(toasts.back(), "Not enough resources!");
+    EXPECT_EQ(toasts.back(), "资源不足！");
     EXPECT_EQ(Owned(config.AssetAgain()), 0);
     Set(price, price.Value());
     pack.BuyItem();
     Accept();
+    EXPECT_EQ(toasts.back(), "购买成功！");
     EXPECT_EQ(Owned(price), 0);
     EXPECT_EQ(Owned(config.AssetAgain()), config.OriginValue() + config.BonusValue());
 }

@@ -48,7 +48,7 @@ tap "Yes"
 tap MenuRoot/EntryTopBar/Counters/Gems
 tap MenuRoot/ShopPanel/GemPage/Small/Buy
 tap "Yes"
-until text "Purchase successful!"
+until text "购买成功！"
 press Escape
 press Escape
 tap "Story"

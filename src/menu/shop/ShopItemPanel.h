@@ -26,7 +26,7 @@ public:
     static constexpr std::string_view FREE_ITEM_TIMER_FORMAT = "<color=#FFC300FF>{0}s</color>";
     static constexpr std::string_view REFRESH_WORD = "Refresh";
     static constexpr std::string_view FREE_WORD = "FREE";
-    static constexpr std::string_view NOT_ENOUGH = "Not enough resources!";
+    static constexpr std::string_view NOT_ENOUGH = "资源不足";
 
     void Describe(Engine::Fields& fields) override;
 

@@ -39,7 +39,7 @@ void ShopSlotItem::ShowSlotItemFromConfig() {
 
 void ShopSlotItem::BuyItem() {
     const auto self = Engine::Ref<ShopSlotItem>(this);
-    ScreenCover::ShowConfirm("CONFIRM PURCHASE", "Do you want to buy this?", [self] {
+    ScreenCover::ShowConfirm("确认购买", "你想买这个吗？", [self] {
         if (self) self->OnExchangeConfirmed();
     });
 }
@@ -47,12 +47,11 @@ void ShopSlotItem::BuyItem() {
 void ShopSlotItem::OnExchangeConfirmed() {
     auto& resources = Data::DataManager::Instance().PlayerResourceManager();
     const auto& config = SlotConfig();
-    if (!resources.IsAssetAvailable(config.AssetExchange(), true))
-        return ScreenCover::ShowToast("Not enough resources!");
+    if (!resources.IsAssetAvailable(config.AssetExchange(), true)) return ScreenCover::ShowToast("资源不足！");
     resources.GainAsset(config.TotalAssetGain(), true, true);
     resources.ConsumeAsset(config.AssetExchange());
     SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Gold_impact);
-    ScreenCover::ShowToast("Purchase successful!");
+    ScreenCover::ShowToast("购买成功！");
 }
 
 }  // namespace XLQ::Entry::Shop
