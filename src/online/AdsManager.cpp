@@ -89,13 +89,13 @@ bool AdsManager::IsVideoRewardAvailable(std::string_view) {
     const auto& video = state.rewardedVideo;
     if (!video) {
         // Without the client every shrine and revival offer asks again, and the answer stays the same.
-        if (!std::exchange(state.hasToldNoClient, true)) Log::Info("No rewarded video: the ads client has not started");
+        if (!std::exchange(state.hasToldNoClient, true)) Log::Info("Videro Reward Fail By reward base null");
         return false;
     }
     if (video->IsLoaded()) return true;
     // One that is on its way is waited for; only a new request is worth a line.
     if (video->GetState() != Ad::State::Loading) {
-        Log::Info("No rewarded video is ready: asking for one");
+        Log::Info("Videro Reward Fail IsLoaded() = false");
         RequestRewardedVideo();
     }
     return false;

@@ -137,7 +137,7 @@ int LinesLogged(std::string_view text, const std::function<void()>& run) {
 
 TEST_F(AdsManagerTest, AVideoOnItsWayIsWaitedForWithoutALineAQuery) {
     RunFor(0.5f);
-    const int lines = LinesLogged("No rewarded video", [] {
+    const int lines = LinesLogged("Videro Reward Fail", [] {
         for (int shrine = 0; shrine < 3; ++shrine) EXPECT_FALSE(AdsManager::IsVideoRewardAvailable(""));
     });
     EXPECT_EQ(lines, 0);
@@ -152,7 +152,7 @@ protected:
 };
 
 TEST_F(AdsWithoutClientTest, NoVideoIsReadyAndTheLogSaysSoOnce) {
-    const int lines = LinesLogged("the ads client has not started", [] {
+    const int lines = LinesLogged("Videro Reward Fail By reward base null", [] {
         for (int offer = 0; offer < 4; ++offer) EXPECT_FALSE(AdsManager::IsVideoRewardAvailable(""));
     });
     EXPECT_EQ(lines, 1);
