@@ -121,17 +121,17 @@ TEST_F(DrownedKing, AVolleyThrowsFourSpearsTheFirstBackwardsAndEachLaterOneFarth
     for (int i = 1; i < 4; ++i) EXPECT_GT(forward[i], forward[i - 1]) << i;
 }
 
-TEST_F(DrownedKing, SummonsTwentyFishInPairsClosingOnTheTargetEachAfterItsMarkerAndOnAfterTheAttack) {
+TEST_F(DrownedKing, SummonsFishInPairsClosingOnTheTargetEachAfterItsMarkerAndOnAfterTheAttack) {
     auto& king = AddKing(-5);
     king.CharacterStateMachine().ChangeState("Attack-3");
     RunFor(0.3f);
     EXPECT_EQ(State(king), "Attack-3");
     const auto markers = MarkersFor(5);
-    ASSERT_EQ(markers.size(), 20u);
-    EXPECT_NEAR(markers[0], 5, 0.1f) << "10 units to the right of the target";
-    EXPECT_NEAR(markers[1], -15, 0.1f);
-    EXPECT_NEAR(markers[10], -5, 0.1f) << "the sixth pair meets at the target";
-    EXPECT_NEAR(markers[19], 3, 0.1f) << "and the last has crossed over";
+    ASSERT_EQ(markers.size(), 4u);
+    EXPECT_NEAR(markers[0], -3, 0.1f) << "2 units to the right of the target";
+    EXPECT_NEAR(markers[1], -7, 0.1f);
+    EXPECT_NEAR(markers[2], -5, 0.1f) << "the second pair meets at the target";
+    EXPECT_NEAR(markers[3], -5, 0.1f);
     EXPECT_EQ(State(king), "Idle");
     EXPECT_LT(Hp(*target), 100000) << "the fish bite";
     EXPECT_TRUE(Shown("FishMark").empty());

@@ -16,6 +16,8 @@
 #include "combat/unit/CharacterComponenManager.h"
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
+#include "enemies/bosses/KingAttacks.h"
+#include "enemies/bosses/KingSummons.h"
 #include "enemies/bosses/WarlordAttacks.h"
 #include "enemies/unit/EnemyComponentManager.h"
 #include "engine/physics/Physics.h"
@@ -88,10 +90,12 @@ std::vector<Foe> LivingFoes() {
         const float hp = unit->StatManager().CurrentStats().hp;
         std::string state = StateOf(*unit);
         if (hp <= 0 || state == "Die") continue;
-        // The warlord's skills share their states' names with others', so they are known by their kind.
+        // The bosses' skills share their states' names with others', so they are known by their kind.
         const auto* current = unit->CharacterStateMachine().CurrentState().Get();
         const std::string_view skill = dynamic_cast<const XLQ::Enemies::Boss3Attack1*>(current)   ? "Burst"
                                        : dynamic_cast<const XLQ::Enemies::Boss3Attack3*>(current) ? "Columns"
+                                       : dynamic_cast<const XLQ::Enemies::Boss2Attack4*>(current) ? "Dive"
+                                       : dynamic_cast<const XLQ::Enemies::Boss2Attack5*>(current) ? "Brood"
                                                                                                   : "";
         foes.push_back({unit.Get(), unit->Transform().Position(), unit->CenterPosition(), std::move(state), skill, hp,
                         unit->CharacterMovement().IsInTheAir()});
@@ -185,10 +189,11 @@ private:
     /// The foe that it keeps `keepOffBy` from, striking nothing, until a blow has passed.
     const void* keepOff = nullptr;
     float keepOffBy = 0;
-    int runAway = 0;        ///< Which way it runs from a heavy blow, or 0.
-    bool dodging = true;    ///< Off while a token is fetched, whose jumps are its own.
-    bool standing = false;  ///< On while it fights the waves, when it fires the weapon's skill too.
-    std::vector<Foe> foes;  ///< As they are this frame.
+    int runAway = 0;                 ///< Which way it runs from a heavy blow, or 0.
+    long runFrom = 0, runUntil = 0;  ///< When it runs that way; it stands before and after.
+    bool dodging = true;             ///< Off while a token is fetched, whose jumps are its own.
+    bool standing = false;           ///< On while it fights the waves, when it fires the weapon's skill too.
+    std::vector<Foe> foes;           ///< As they are this frame.
     std::vector<Ref<XLQ::Gameplay::ClampAmbushArea>> rings;  ///< The level's, found once.
     std::map<const void*, std::string> foeStates;
     long frame = 0, busyUntil = 0, nextAttack = 0, nextSkill = 0, progressAt = 0, stillSince = 0;
@@ -285,7 +290,10 @@ bool Bot::IsSafeGround(int direction, float distance) const {
 /// smash 1.04 s after its first pose, low and wide, which one jump clears; its charge, three units high, runs from
 /// 0.56 to 1.12 s, and takes two. The warlord's burst leaves his belt 0.66 s in, flat either way, rising either side
 /// and straight up: close by nothing is safe, so the hero runs off and leaps the flat cinder as it catches up; farther
-/// off the rising ones pass over him, and a jump in place clears the flat one.
+/// off the rising ones pass over him, and a jump in place clears the flat one. The drowned king casts from the air:
+/// his brood leaps where the hero stood and 2 units either side, so the hero runs 4.5 units off and waits there; his
+/// dive comes up under the hero 1.7 s in and bursts 0.5 s later, so the hero stands until it comes up, then runs and
+/// leaps off it.
 struct HeavyBlow {
     std::string_view blow;
     float reach;  ///< How near the foe must be when it begins.
@@ -294,13 +302,19 @@ struct HeavyBlow {
     double airborne;     ///< How long the leap keeps the hero from fighting.
     bool away = false;   ///< It runs away from the foe until the leap, and leaps on away.
     bool stand = false;  ///< It stands still until the leap.
+    double runFrom = 0;  ///< When, of a run away, it sets off: it stands still before.
+    double runFor = -1;  ///< How long it runs away, after which it stands still; -1 runs until the leap has landed.
+    bool aloft = false;  ///< The foe casts it in the air, where it hovers.
+    bool jumps = true;   ///< It leaps at the end, else only keeps away.
 };
 
 constexpr double LEAP_READY = 0.25;  ///< How long before a leap the blows stop, so that none holds the hero down.
 constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.85, false, 0.75},
                                      {"Rush", 8.0f, 0.05, true, 0.9},
                                      {"Burst", 4.0f, 0.72, false, 0.8, true},
-                                     {"Burst", 9.5f, 0.8, false, 0.7, false, true}};
+                                     {"Burst", 9.5f, 0.8, false, 0.7, false, true},
+                                     {"Brood", 30.0f, 0.75, false, 1.2, true, false, 0, 0.75, true, false},
+                                     {"Dive", 30.0f, 1.72, false, 0.8, true, true, 1.72, -1, true}};
 
 /// A row of blows that spreads out either side of the foe, one pair a step further at a time, each burning for
 /// `burn` seconds at its spot: the warlord's fire columns, the first under him 1.16 s in, then pairs 4
@@ -323,7 +337,7 @@ bool Bot::Leap() {
     if (leapDue && frame >= leapAt) {
         leapDue = false;
         due.clear();
-        Hold(runAway);
+        Hold(frame < runUntil ? runAway : 0);
         if (leapJumps) Tap(Key::J);
         if (leapJumps && leapTwice) Tap(Key::J, SECOND_JUMP_AFTER);
         busyUntil = fleeUntil;
@@ -335,16 +349,19 @@ bool Bot::Leap() {
             Hold(std::abs(apart) > keepOffBy ? (apart < 0 ? -1 : 1) : 0);
             return true;
         }
-        if (runAway != 0 || standingStill) Hold(runAway);
+        if (runAway != 0 || standingStill) Hold(frame >= runFrom && frame < runUntil ? runAway : 0);
         return runAway != 0 || standingStill || frame >= leapAt - FramesIn(LEAP_READY);
     }
     runAway = 0;
     standingStill = false;
     keepOff = nullptr;
     for (const Foe& foe : foes) {
-        if (!foe.begins || foe.flying) continue;
+        if (!foe.begins) continue;
         const float apart = std::abs(foe.feet.x - At().x);
         const std::string_view blow = foe.skill.empty() ? std::string_view(foe.state) : foe.skill;
+        if (foe.flying && std::ranges::none_of(
+                              HEAVY_BLOWS, [&](const HeavyBlow& heavy) { return heavy.aloft && heavy.blow == blow; }))
+            continue;
         if (const auto row = std::ranges::find(SPREADING_ROWS, blow, &SpreadingRow::blow);
             row != std::end(SPREADING_ROWS)) {
             const bool under = apart < ON_A_SPOT;
@@ -364,13 +381,16 @@ bool Bot::Leap() {
         if (heavy == std::end(HEAVY_BLOWS)) continue;
         leapAt = frame + std::max(1L, FramesIn(heavy->jumpAfter));
         leapTwice = heavy->twice;
-        leapDue = leapJumps = true;
+        leapDue = true;
+        leapJumps = heavy->jumps;
         fleeUntil = leapAt + FramesIn(heavy->airborne);
         runAway = heavy->away ? (foe.feet.x < At().x ? 1 : -1) : 0;
+        runFrom = frame + FramesIn(heavy->runFrom);
+        runUntil = heavy->runFor < 0 ? fleeUntil : runFrom + FramesIn(heavy->runFor);
         standingStill = heavy->stand;
         if (runAway != 0 || standingStill) {
             due.clear();
-            Hold(runAway);
+            Hold(frame >= runFrom && frame < runUntil ? runAway : 0);
             return true;
         }
         return frame >= leapAt - FramesIn(LEAP_READY);
