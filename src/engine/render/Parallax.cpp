@@ -4,6 +4,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -15,7 +16,8 @@ void Parallax::Describe(Fields& fields) {
 
 void Parallax::OnEnabled() {
     Drawable::OnEnabled();
-    if (sprite) sprite.Page()->Prefetch();
+    // Without a window a frame is drawn only when a picture is asked for, which may never happen.
+    if (sprite && GetSystem<Renderer>().HasWindow()) sprite.Page()->Prefetch();
 }
 
 void Parallax::Draw(Painter& painter) {

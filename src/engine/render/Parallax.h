@@ -14,7 +14,8 @@ public:
     void SetFactor(Vec2 value) { factor = value; }
 
     void Draw(Painter& painter) override;
-    /// A backdrop is drawn as soon as its scene shows, so its page is decoded while the scene is still being built.
+    /// A backdrop is drawn as soon as its scene shows, so in a window its page is decoded while the scene is still
+    /// being built.
     void OnEnabled() override;
 
 private:

@@ -25,6 +25,8 @@ public:
     /// The same, into a PNG file.
     void Capture(const std::filesystem::path& png);
 
+    /// Whether every frame is drawn, into a window.
+    bool HasWindow() const { return window.has_value(); }
     /// The batches of the frame drawn last.
     int DrawCalls() const { return static_cast<int>(list.batches.size()); }
     /// The texts that a player can read now, back to front.
