@@ -1,5 +1,4 @@
 #include "MenuFixture.h"
-#include "core/config/GameScenes.h"
 #include "core/input/ApplicationHandler.h"
 #include "data/resources/PlayerResourceManager.h"
 #include "engine/content/Content.h"
@@ -162,21 +161,6 @@ TEST_F(StoryPage, TheInfoBoxListsOnlyTheTargetsOfTheChosenStage) {
 
 // A chapter's stages open one by one, ahead of the levels that are built: an opened stage without its level says so
 // and leaves the player on the page.
-TEST_F(StoryPage, AnOpenedStageWhoseLevelIsNotBuiltIsComingSoon) {
-    int chapter = 1, stage = 1;
-    while (chapter <= 4 && Content::Exists("scenes/" + GameScenes::GetCampaignLevel(chapter, stage)))
-        std::tie(chapter, stage) = stage == 12 ? std::pair(chapter + 1, 1) : std::pair(chapter, stage + 1);
-    if (chapter > 4) GTEST_SKIP() << "every stage is built";
-    for (int before = 1; before < chapter; ++before) Win(before, 12);
-    Win(chapter, stage - 1);
-    Menu().SelectChapter(chapter);
-    Menu().SelectMission(stage);
-    Press("Stages/Info/Play");
-    RunFor(2.5f);
-    EXPECT_EQ(notices, std::vector<std::string>{"STAGE UNAVAILABLE"});
-    EXPECT_EQ(Scenes::Active().Name(), "Main");
-}
-
 TEST_F(StoryPage, StagesPastTheLastOfTheStoryAreComingSoon) {
     Win(1, 12);
     Win(2, 12);

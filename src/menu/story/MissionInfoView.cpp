@@ -8,7 +8,6 @@
 #include "core/config/GameplayConfig.h"
 #include "core/covers/ScreenCover.h"
 #include "data/story/StoryMissison.h"
-#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/UiText.h"
 #include "menu/root/EntryController.h"
@@ -88,11 +87,6 @@ void MissionInfoView::StartMission() {
     if (!StoryModeController::IsChapterAvaileble(config.ChapterId()) ||
         !StoryModeController::IsStageAvaiable(config.MissionId())) {
         ScreenCover::ShowToast("This stage is still locked");
-        return;
-    }
-    // A stage that is won may open the next one before its level is built.
-    if (!Engine::Content::Exists("scenes/" + config.GetLevel())) {
-        ScreenCover::ShowNotify("STAGE UNAVAILABLE", "This stage is coming soon.");
         return;
     }
     if (const auto cover = ScreenCover::Instance()) cover->SetLoadingTextureType(LoadingContentType::Story);
