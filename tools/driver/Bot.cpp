@@ -17,6 +17,7 @@
 #include "core/config/ConfigAssetRegistry.h"
 #include "core/config/GameplayConfig.h"
 #include "enemies/bosses/KingAttacks.h"
+#include "enemies/bosses/KingBeam.h"
 #include "enemies/bosses/KingSummons.h"
 #include "enemies/bosses/WarlordAttacks.h"
 #include "enemies/unit/EnemyComponentManager.h"
@@ -94,6 +95,8 @@ std::vector<Foe> LivingFoes() {
         const auto* current = unit->CharacterStateMachine().CurrentState().Get();
         const std::string_view skill = dynamic_cast<const XLQ::Enemies::Boss3Attack1*>(current)   ? "Burst"
                                        : dynamic_cast<const XLQ::Enemies::Boss3Attack3*>(current) ? "Columns"
+                                       : dynamic_cast<const XLQ::Enemies::Boss2Attack1*>(current) ? "Flight"
+                                       : dynamic_cast<const XLQ::Enemies::Boss2Attack3*>(current) ? "Beam"
                                        : dynamic_cast<const XLQ::Enemies::Boss2Attack4*>(current) ? "Dive"
                                        : dynamic_cast<const XLQ::Enemies::Boss2Attack5*>(current) ? "Brood"
                                                                                                   : "";
@@ -184,7 +187,7 @@ private:
     int held = 0;
     int deathsSeen = 0;
     long backingSince = -1, dodgeUntil = 0, leapAt = -1, fleeUntil = 0;
-    bool leapTwice = false, leapDue = false, leapJumps = true;
+    bool leapTwice = false, leapDue = false, leapJumps = true, leapDashes = false;
     bool standingStill = false;  ///< It stands still until a blow has passed it.
     /// The foe that it keeps `keepOffBy` from, striking nothing, until a blow has passed.
     const void* keepOff = nullptr;
@@ -291,21 +294,24 @@ bool Bot::IsSafeGround(int direction, float distance) const {
 /// 0.56 to 1.12 s, and takes two. The warlord's burst leaves his belt 0.66 s in, flat either way, rising either side
 /// and straight up: close by nothing is safe, so the hero runs off and leaps the flat cinder as it catches up; farther
 /// off the rising ones pass over him, and a jump in place clears the flat one. The drowned king casts from the air:
-/// his brood leaps where the hero stood and 2 units either side, so the hero runs 4.5 units off and waits there; his
-/// dive comes up under the hero 1.7 s in and bursts 0.5 s later, so the hero stands until it comes up, then runs and
-/// leaps off it.
+/// his flight at the hero hurts for its first 0.8 s, which a dash away and a run on outlast; his beam sweeps the
+/// ground ahead of him, so the hero leaps over him to his back; his brood leaps where the hero stood and 2 units
+/// either side, so the hero runs six units off and waits there until the fish are back under; his dive comes up under
+/// the hero 1.7 s in and bursts 0.5 s later, so the hero stands until it comes up, then runs and leaps off it.
 struct HeavyBlow {
     std::string_view blow;
     float reach;  ///< How near the foe must be when it begins.
     double jumpAfter;
     bool twice;
-    double airborne;     ///< How long the leap keeps the hero from fighting.
-    bool away = false;   ///< It runs away from the foe until the leap, and leaps on away.
-    bool stand = false;  ///< It stands still until the leap.
-    double runFrom = 0;  ///< When, of a run away, it sets off: it stands still before.
-    double runFor = -1;  ///< How long it runs away, after which it stands still; -1 runs until the leap has landed.
-    bool aloft = false;  ///< The foe casts it in the air, where it hovers.
-    bool jumps = true;   ///< It leaps at the end, else only keeps away.
+    double airborne;      ///< How long the leap keeps the hero from fighting.
+    bool away = false;    ///< It runs away from the foe until the leap, and leaps on away.
+    bool stand = false;   ///< It stands still until the leap.
+    double runFrom = 0;   ///< When, of a run away, it sets off: it stands still before.
+    double runFor = -1;   ///< How long it runs away, after which it stands still; -1 runs until the leap has landed.
+    bool aloft = false;   ///< The foe casts it in the air, where it hovers.
+    bool jumps = true;    ///< It leaps at the end, else only keeps away.
+    bool dashes = false;  ///< Its leap is a dash along the ground rather than a jump.
+    bool over = false;    ///< It runs at the foe rather than away, and leaps over it to its back.
 };
 
 constexpr double LEAP_READY = 0.25;  ///< How long before a leap the blows stop, so that none holds the hero down.
@@ -313,8 +319,40 @@ constexpr HeavyBlow HEAVY_BLOWS[] = {{"Crush", 9.5f, 0.85, false, 0.75},
                                      {"Rush", 8.0f, 0.05, true, 0.9},
                                      {"Burst", 4.0f, 0.72, false, 0.8, true},
                                      {"Burst", 9.5f, 0.8, false, 0.7, false, true},
-                                     {"Brood", 30.0f, 0.75, false, 1.2, true, false, 0, 0.75, true, false},
-                                     {"Dive", 30.0f, 1.72, false, 0.8, true, true, 1.72, -1, true}};
+                                     {.blow = "Flight",
+                                      .reach = 10.0f,
+                                      .jumpAfter = 0.02,
+                                      .twice = false,
+                                      .airborne = 1.0,
+                                      .away = true,
+                                      .aloft = true,
+                                      .dashes = true},
+                                     {.blow = "Beam",
+                                      .reach = 5.0f,
+                                      .jumpAfter = 0.02,
+                                      .twice = true,
+                                      .airborne = 1.2,
+                                      .away = true,
+                                      .aloft = true,
+                                      .over = true},
+                                     {.blow = "Brood",
+                                      .reach = 30.0f,
+                                      .jumpAfter = 0.75,
+                                      .twice = false,
+                                      .airborne = 1.8,
+                                      .away = true,
+                                      .runFor = 1.0,
+                                      .aloft = true,
+                                      .jumps = false},
+                                     {.blow = "Dive",
+                                      .reach = 30.0f,
+                                      .jumpAfter = 1.72,
+                                      .twice = false,
+                                      .airborne = 0.8,
+                                      .away = true,
+                                      .stand = true,
+                                      .runFrom = 1.72,
+                                      .aloft = true}};
 
 /// A row of blows that spreads out either side of the foe, one pair a step further at a time, each burning for
 /// `burn` seconds at its spot: the warlord's fire columns, the first under him 1.16 s in, then pairs 4
@@ -338,11 +376,20 @@ bool Bot::Leap() {
         leapDue = false;
         due.clear();
         Hold(frame < runUntil ? runAway : 0);
-        if (leapJumps) Tap(Key::J);
+        if (leapJumps) Tap(leapDashes ? Key::U : Key::J);
         if (leapJumps && leapTwice) Tap(Key::J, SECOND_JUMP_AFTER);
         busyUntil = fleeUntil;
     }
-    if (frame < fleeUntil) {
+    // Once its leap is made, a heavy blow that begins while it still keeps away takes over.
+    const auto beginsAnother = [this] {
+        return std::ranges::any_of(foes, [](const Foe& foe) {
+            const std::string_view blow = foe.skill.empty() ? std::string_view(foe.state) : foe.skill;
+            return foe.begins &&
+                   (std::ranges::find(HEAVY_BLOWS, blow, &HeavyBlow::blow) != std::end(HEAVY_BLOWS) ||
+                    std::ranges::find(SPREADING_ROWS, blow, &SpreadingRow::blow) != std::end(SPREADING_ROWS));
+        });
+    };
+    if (frame < fleeUntil && (leapDue || !beginsAnother())) {
         if (keepOff) {
             const auto foe = std::ranges::find(foes, keepOff, &Foe::id);
             const float apart = foe == foes.end() ? 0 : foe->feet.x - At().x;
@@ -368,6 +415,7 @@ bool Bot::Leap() {
             leapAt = frame + std::max(1L, FramesIn(under ? row->first - JUMP_CLEARS : row->first));
             fleeUntil = leapAt + FramesIn(under ? 0.7 : row->burn);
             leapJumps = standingStill = under;
+            leapDashes = false;
             leapTwice = false;
             leapDue = true;
             keepOff = under ? nullptr : foe.id;
@@ -383,8 +431,9 @@ bool Bot::Leap() {
         leapTwice = heavy->twice;
         leapDue = true;
         leapJumps = heavy->jumps;
+        leapDashes = heavy->dashes;
         fleeUntil = leapAt + FramesIn(heavy->airborne);
-        runAway = heavy->away ? (foe.feet.x < At().x ? 1 : -1) : 0;
+        runAway = heavy->away ? (foe.feet.x < At().x ? 1 : -1) * (heavy->over ? -1 : 1) : 0;
         runFrom = frame + FramesIn(heavy->runFrom);
         runUntil = heavy->runFor < 0 ? fleeUntil : runFrom + FramesIn(heavy->runFor);
         standingStill = heavy->stand;
