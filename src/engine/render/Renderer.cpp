@@ -16,8 +16,10 @@ namespace Engine {
 void Renderer::OpenWindow(const WindowOptions& options) {
     window.emplace(options);
     FollowWindowSize();
-    // The art that a new scene does not draw at once leaves the graphics card, so that scenes do not pile it up.
-    Scenes::Loaded().Add(this, [this](Scene&, LoadMode) { sceneLoaded = true; });
+    // The art that a new scene does not draw in its first frames leaves the graphics card, so that scenes do not pile
+    // it up. A scene that loads another on top of itself, or shows its controls once its cover is up, draws them a
+    // few frames late; they stay.
+    Scenes::Loaded().Add(this, [this](Scene&, LoadMode) { framesToRelease = ReleaseGraceFrames; });
 }
 
 Image Renderer::Capture() {
@@ -48,7 +50,10 @@ void Renderer::OnInput() {
 void Renderer::OnDraw() {
     if (!window) return;
     Paint();
-    if (std::exchange(sceneLoaded, false)) window->ReleaseTexturesNotIn(list);
+    if (framesToRelease > 0) {
+        window->NoteTexturesDrawn(list);
+        if (--framesToRelease == 0) window->ReleaseTexturesNotDrawn();
+    }
     window->Present(list);
 }
 

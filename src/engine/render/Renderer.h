@@ -56,7 +56,9 @@ private:
     DrawList list;
     Painter painter{list};
     std::optional<Window> window;
-    bool sceneLoaded = false;  ///< Since the last frame drawn.
+    /// Frames drawn after a scene's load before the art that none of them drew is let go of.
+    static constexpr int ReleaseGraceFrames = 60;
+    int framesToRelease = 0;  ///< Counts down from a scene's load; none are due at 0.
 };
 
 }  // namespace Engine

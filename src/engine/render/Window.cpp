@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Rasterizer.h"
@@ -73,12 +74,14 @@ public:
         SDL_RenderPresent(renderer);
     }
 
-    void ReleaseTexturesNotIn(const DrawList& list) {
+    void NoteTexturesDrawn(const DrawList& list) {
+        for (const DrawList::Batch& batch : list.batches) drawn.insert(batch.texture->Id());
+    }
+
+    void ReleaseTexturesNotDrawn() {
         bool released = false;
         for (auto upload = uploads.begin(); upload != uploads.end();) {
-            const bool drawn = std::ranges::any_of(
-                list.batches, [&](const DrawList::Batch& batch) { return batch.texture->Id() == upload->first; });
-            if (drawn || !upload->second.fromFile) {
+            if (drawn.contains(upload->first) || !upload->second.fromFile) {
                 ++upload;
                 continue;
             }
@@ -95,6 +98,7 @@ public:
             using Finish = void (*)();
             if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
         }
+        drawn.clear();
     }
 
 private:
@@ -167,6 +171,7 @@ private:
     SDL_Renderer* renderer;
     std::unordered_map<std::uint32_t, Upload> uploads;  ///< By texture id.
     std::vector<Texture*> fresh;                        ///< Kept for its capacity.
+    std::unordered_set<std::uint32_t> drawn;            ///< Texture ids noted since the last release.
 };
 
 void ShowImage(SDL_Window* window, const Image& image) {
@@ -229,8 +234,12 @@ bool Window::IsAccelerated() const {
     return native->card.has_value();
 }
 
-void Window::ReleaseTexturesNotIn(const DrawList& list) {
-    if (native->card) native->card->ReleaseTexturesNotIn(list);
+void Window::NoteTexturesDrawn(const DrawList& list) {
+    if (native->card) native->card->NoteTexturesDrawn(list);
+}
+
+void Window::ReleaseTexturesNotDrawn() {
+    if (native->card) native->card->ReleaseTexturesNotDrawn();
 }
 
 void Window::Present(const DrawList& list, Image* copy) {

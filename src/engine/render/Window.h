@@ -32,9 +32,11 @@ public:
 
     /// Shows the list. `copy`, if given, receives the picture as the window drew it.
     void Present(const DrawList& list, Image* copy = nullptr);
-    /// Lets the graphics card go of the pictures from files that `list` does not draw; they are read again when they
-    /// are next drawn.
-    void ReleaseTexturesNotIn(const DrawList& list);
+    /// Remembers the pictures that `list` draws, for ReleaseTexturesNotDrawn.
+    void NoteTexturesDrawn(const DrawList& list);
+    /// Lets the graphics card go of the pictures from files that no list noted since the last call draws; they are
+    /// read again when they are next drawn.
+    void ReleaseTexturesNotDrawn();
 
 private:
     struct Native;
