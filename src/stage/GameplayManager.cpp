@@ -46,11 +46,11 @@ void GameplayManager::SetModel(std::unique_ptr<GameplayModel> value) {
 }
 
 int GameplayManager::TopStoryEnemyLevel(int chapter, int stage) {
-    // Each chapter's foes start some eight levels above the last one's, so that they grow at about the pace of the
-    // hero that a player has built up by then; the mini-boss's and the boss's stages come a little higher.
-    int level = stage + 8 * (chapter - 1);
+    // Each chapter's foes stand six levels a chapter higher than the last one's start, so that the later chapters
+    // climb fast; the mini-boss's stage comes a chapter's worth higher and the boss's two.
+    int level = stage + 6 * chapter * (chapter - 1);
     if (stage == 6) level += chapter;
-    if (stage == GameConfig::STAGE_PER_CHAPTER) level += chapter + 1;
+    if (stage == GameConfig::STAGE_PER_CHAPTER) level += 2 * chapter;
     return level;
 }
 

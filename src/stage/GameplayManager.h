@@ -33,7 +33,7 @@ public:
     /// The level of an enemy that has none of its own: the floor in the tower, in a story stage the stage's place in
     /// the campaign less up to a chapter's worth at random, more at the mini-boss and boss stages; 1 elsewhere.
     int GetEnemySpawnLevel() const;
-    /// The highest level that a story stage's foes come at, before the chance takes up to a chapter's worth off.
+    /// The highest level that a story stage's foes come at, before the chance takes 0 to chapter - 1 levels off.
     static int TopStoryEnemyLevel(int chapter, int stage);
 
     /// Called once the stage has ended either way.

@@ -16,6 +16,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/EnumNames.h"
 #include "engine/content/Node.h"
+#include "stage/GameplayManager.h"
 #include "stage/loot/GameLootConfig.h"
 #include "support/EngineTest.h"
 
@@ -58,10 +59,7 @@ std::vector<Expected> ReadLoadouts() {
 
 /// The highest level that the stage's foes come at, as the stage's enemy level gives it before its chance.
 int TopEnemyLevel(int chapter, int stage) {
-    int level = stage + 8 * (chapter - 1);
-    if (stage == 6) level += chapter;
-    if (stage == GameConfig::STAGE_PER_CHAPTER) level += chapter + 1;
-    return level;
+    return XLQ::Gameplay::GameplayManager::TopStoryEnemyLevel(chapter, stage);
 }
 
 float AfterDefence(float damage, float def) {

@@ -1,4 +1,7 @@
 #include "StageFixture.h"
+
+#include <set>
+
 #include "combat/IImpactableObject.h"
 #include "data/DataManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -350,23 +353,30 @@ TEST_F(StageStart, TheStoryClockCountsFromTwoSecondsAfterTheStart) {
 }
 
 TEST_F(StageStart, EnemyLevelsFollowTheModeAndTheStagesPlaceInTheCampaign) {
+    // A story stage's foes come at stage + 6·c·(c - 1) in chapter c, less 0 to c - 1 at random, and c higher at the
+    // mini-boss's stage and 2·c at the boss's; every level of that range turns up.
     const struct {
         GameMode mode;
         int chapter, stage, floor, lowest, highest;
     } cases[] = {
-        {GameMode::Story, 1, 1, 1, 1, 1},      {GameMode::Story, 1, 6, 1, 7, 7},    {GameMode::Story, 1, 12, 1, 14, 14},
-        {GameMode::Story, 2, 1, 1, 8, 9},      {GameMode::Story, 3, 12, 1, 30, 32}, {GameMode::Tower, 1, 1, 37, 37, 37},
-        {GameMode::TestScene, 3, 12, 9, 1, 1}, {GameMode::PVP, 3, 12, 9, 1, 1},
+        {GameMode::Story, 1, 1, 1, 1, 1},    {GameMode::Story, 1, 6, 1, 7, 7},    {GameMode::Story, 1, 12, 1, 14, 14},
+        {GameMode::Story, 2, 1, 1, 12, 13},  {GameMode::Story, 2, 6, 1, 19, 20},  {GameMode::Story, 3, 12, 1, 52, 54},
+        {GameMode::Story, 4, 12, 1, 89, 92}, {GameMode::Tower, 1, 1, 37, 37, 37}, {GameMode::TestScene, 3, 12, 9, 1, 1},
+        {GameMode::PVP, 3, 12, 9, 1, 1},
     };
     for (const auto& [mode, chapter, stage, floor, lowest, highest] : cases) {
         WriteContent(fmt::format("scenes/Campaign/Chapter{}/Level{}", chapter, stage), "{}");
         Config().SetChapterId(chapter), Config().SetMissionId(stage), Config().SetTowerLevel(floor);
         if (mode == GameMode::Tower || mode == GameMode::PVP) WriteContent("scenes/Tower", BARE_TOWER_SCENE);
         StartStage(mode);
-        for (int draw = 0; draw < 20; ++draw) {
+        std::set<int> seen;
+        for (int draw = 0; draw < 200; ++draw) {
             const int level = GameplayManager::Instance()->GetEnemySpawnLevel();
-            EXPECT_TRUE(level >= lowest && level <= highest) << NameOf(mode) << " " << chapter << "-" << stage;
+            EXPECT_TRUE(level >= lowest && level <= highest)
+                << NameOf(mode) << " " << chapter << "-" << stage << ": " << level;
+            seen.insert(level);
         }
+        EXPECT_EQ(int(seen.size()), highest - lowest + 1) << NameOf(mode) << " " << chapter << "-" << stage;
     }
 }
 
