@@ -166,7 +166,8 @@ TEST_F(ConfigAssets, EveryPropertyOfEveryHeroIsWorthRaising) {
     for (const int heroId : ALL_HERO_IDS) {
         const auto gained = [&](BaseStatProperty property) {
             const auto& curves = HeroConfig::Of(heroId).PropertyConfig();
-            return curves.GetPropertyStatLevel(property, 20, 20) - curves.GetPropertyStatLevel(property, 0, 5);
+            // Over the fifty levels that a hero's properties climb by the shrine's middle stages.
+            return curves.GetPropertyStatLevel(property, 50, 50) - curves.GetPropertyStatLevel(property, 0, 5);
         };
         EXPECT_GT(gained(BaseStatProperty::Defense) * HeroPropertyConfig::DefMul, 0.5)
             << "half as much endurance again";

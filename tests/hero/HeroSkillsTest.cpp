@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "combat/movement/CharacterMovement.h"
 #include "combat/stats/CharacterStatManager.h"
 #include "combat/stats/Damage.h"
@@ -127,8 +129,13 @@ TEST_F(Skills, TheComputersHeroTargetsThePlayersChasesAndStrikes) {
     EXPECT_FALSE(player.AiOn());
     EXPECT_EQ(opponent.HeroSkillmanager().CurrentTarget(), Ref<IComponentManager>(player));
     const float hp = Hp(static_cast<CharacterStatManager&>(player.StatManager()));
-    RunFor(4);
-    EXPECT_LT(Hp(static_cast<CharacterStatManager&>(player.StatManager())), hp);
+    // Its blows may fell the player and the stage bring him back whole, so the lowest health seen is what counts.
+    float lowest = hp;
+    for (int step = 0; step < 40; ++step) {
+        RunFor(0.1f);
+        lowest = std::min(lowest, Hp(static_cast<CharacterStatManager&>(player.StatManager())));
+    }
+    EXPECT_LT(lowest, hp);
     EXPECT_LT(std::abs(Position(opponent).x - Position(player).x), 3.0f) << "it came to fight";
 }
 

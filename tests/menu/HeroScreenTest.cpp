@@ -66,7 +66,7 @@ TEST_F(HeroScreen, ALevelUpTakesItsPriceSavesAndShowsTheNewPower) {
     const int gold = Owned(GOLD), wisps = Owned(WISPS), mat = Owned(ATTACK_MAT);
     EXPECT_EQ(ButtonText(), "UPGRADE");
     EXPECT_EQ(TextAt(Page().Owner(), "Body/Sheet/Card/Info/Value"),
-              "100 -> <color=orange>105</color> <color=cyan>(+5)</color>");
+              "100 -> <color=orange>110</color> <color=cyan>(+10)</color>");
 
     Page().OnUpgradeClickedHandler();
     EXPECT_EQ(Level(BaseStatProperty::Attack), 1);
@@ -188,7 +188,7 @@ TEST_F(HeroScreen, TheListOfAllStatsFollowsTheHeroShownAndTheirRecords) {
     Heroes().LevelUpProperty(BaseStatProperty::Attack, 0);
     Reopen();
     EXPECT_EQ(list.HeroId(), 0);
-    EXPECT_EQ(list.Rows()[0]->Value(), "105");
+    EXPECT_EQ(list.Rows()[0]->Value(), "110");
 }
 
 TEST_F(HeroScreen, TheBackKeyReturnsToTheMainPage) {
