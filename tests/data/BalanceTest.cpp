@@ -104,16 +104,22 @@ TEST_F(Balance, EachStageFoesFallToAboutOneComboAndHitFairly) {
 // Each chapter's mini-boss and boss, and each boss that the shrine's top may bring back, take a minute or two of
 // blows at about one landed blow a second, and their heaviest blow (the captain's dash, the oni's crush; the
 // king's and the warlord's blows are all plain ones) leaves a hero who took it with more than half his health.
+// The warlord's five cinders leave from one point, so a hero caught inside him takes all five at once: even that
+// must leave him standing. The shrine's top brings back the oni; the king and the warlord come back at its level
+// only on the tower's high floors, where they need not be feared as much.
 TEST_F(Balance, EachChaptersBossesTakeOneToTwoMinutesAndForgiveAMistake) {
     const struct {
         const char* stage;
         const char* record;
         float strongestBlow;
-    } bosses[] = {{"1-06", "MiniBoss", 4}, {"1-12", "Boss1", 5}, {"2-06", "MiniBoss", 4}, {"2-12", "Boss2", 1},
-                  {"3-06", "MiniBoss", 4}, {"3-12", "Boss3", 1}, {"4-06", "MiniBoss", 4}, {"4-12", "Boss1", 5},
-                  {"4-12", "Boss2", 1},    {"4-12", "Boss3", 1}};
+        float blowsAtOnce = 1;
+        bool metThere = true;
+    } bosses[] = {{"1-06", "MiniBoss", 4},       {"1-12", "Boss1", 5},    {"2-06", "MiniBoss", 4},
+                  {"2-12", "Boss2", 1},          {"3-06", "MiniBoss", 4}, {"3-12", "Boss3", 1, 5},
+                  {"4-06", "MiniBoss", 4},       {"4-12", "Boss1", 5},    {"4-12", "Boss2", 1, 1, false},
+                  {"4-12", "Boss3", 1, 5, false}};
     const auto stages = ReadLoadouts();
-    for (const auto& [stage, recordName, strongestBlow] : bosses) {
+    for (const auto& [stage, recordName, strongestBlow, blowsAtOnce, metThere] : bosses) {
         const auto expected = std::ranges::find(stages, std::string(stage), &Expected::stage);
         ASSERT_NE(expected, stages.end()) << stage;
         const auto hero = XLQ::Data::DataManager::CalculateStatsFromHeroAttributeSet(expected->loadout);
@@ -125,7 +131,11 @@ TEST_F(Balance, EachChaptersBossesTakeOneToTwoMinutesAndForgiveAMistake) {
         EXPECT_LE(blows, 120.0f) << stage << " " << recordName;
         const float heaviest = AfterDefence(stats.atk * strongestBlow, hero.def) / hero.hp;
         EXPECT_LE(heaviest, 0.45f) << stage << " " << recordName;
-        EXPECT_GE(heaviest, 0.15f) << stage << " " << recordName << " should still be feared";
+        if (metThere) {
+            EXPECT_GE(heaviest, 0.15f) << stage << " " << recordName << " should still be feared";
+        }
+        const float atOnce = AfterDefence(stats.atk * strongestBlow, hero.def) * blowsAtOnce / hero.hp;
+        EXPECT_LE(atOnce, 0.9f) << stage << " " << recordName << ": everything at once takes " << atOnce;
     }
 }
 
