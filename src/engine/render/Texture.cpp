@@ -11,8 +11,20 @@
 #include <thread>
 #include <utility>
 
+#include <SDL_thread.h>
+
 namespace Engine {
 namespace {
+
+/// Runs `work` on a thread of our own and then lets go of what the image reader kept for that thread, such as the
+/// text of its last error, which it would otherwise keep after the thread has ended.
+template <class Work>
+auto OnOwnThread(Work&& work) {
+    struct Release {
+        ~Release() { SDL_TLSCleanup(); }
+    } release;
+    return work();
+}
 
 std::uint32_t NextId() {
     static std::uint32_t last = 0;
@@ -54,7 +66,8 @@ const Image& Texture::Pixels() {
 
 void Texture::Prefetch() {
     if (file.empty() || IsDecoded() || decoding.valid()) return;
-    decoding = std::async(std::launch::async, [file = file] { return Image::LoadPng(file); });
+    decoding =
+        std::async(std::launch::async, [file = file] { return OnOwnThread([&] { return Image::LoadPng(file); }); });
 }
 
 void Texture::DecodeTogether(std::span<Texture* const> textures) {
@@ -88,7 +101,7 @@ void Texture::DecodeTogether(std::span<Texture* const> textures) {
     {
         const int helpers = static_cast<int>(std::min<std::size_t>(count - 1, MostThreads - 1));
         std::array<std::jthread, MostThreads - 1> threads;
-        for (int helper = 0; helper < helpers; ++helper) threads[helper] = std::jthread(work);
+        for (int helper = 0; helper < helpers; ++helper) threads[helper] = std::jthread([&] { OnOwnThread(work); });
         work();
     }
     if (failure) std::rethrow_exception(failure);
