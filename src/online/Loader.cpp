@@ -78,6 +78,8 @@ bool Loader::Begin(Transfer kind, std::shared_ptr<ServerUser> newUser) {
     lossData = 0;
     awaited.clear();
     newIds.clear();
+    answered.clear();
+    heard.clear();
     fetched.clear();
     CancelCalls(TIMEOUT_CALL);
     CallLater(TIMEOUT_CALL, TIME_LIMIT, InThisTransfer([this] { Fail("The transfer took too long"); }));
@@ -96,6 +98,8 @@ void Loader::Finish() {
     OnTransferFailed.clear();
     awaited.clear();
     newIds.clear();
+    answered.clear();
+    heard.clear();
     fetched.clear();
 }
 
@@ -147,6 +151,14 @@ void Loader::UploadTask(const std::string& url, int index) {
                       InThisTransfer([this, file, result] {
                           if (result.ok) {
                               Log::Info("{}", result.body);
+                              const auto answer = json::parse(result.body, nullptr, false);
+                              const auto data = answer.is_object() ? answer.find("data") : answer.end();
+                              const std::string id = data != answer.end() && data->is_object()
+                                                         ? data->value("uploadId", "")
+                                                         : std::string();
+                              if (id.empty()) return Fail("The upload of " + file + " was not confirmed");
+                              answered[file] = id;
+                              if (heard[file].contains(id)) Confirm(file, id);
                           } else {
                               Log::Info("{}", result.error);
                               Fail("The upload of " + file + " failed: " + result.error);
@@ -167,6 +179,15 @@ void Loader::GetUploadMessage(const json& message) {
     Log::Info("{} - {}", file, uploadId);
     // Only files of this backup that are still awaited count, and only save files of the table at all.
     if (running != Transfer::Backup || !IsSaveFile(file) || uploadId.empty() || !awaited.contains(file)) return;
+    if (answered[file] != uploadId) {
+        heard[file].insert(uploadId);
+        return;
+    }
+    Confirm(file, uploadId);
+}
+
+void Loader::Confirm(const std::string& file, const std::string& uploadId) {
+    if (!awaited.contains(file)) return;
     awaited.erase(file);
     newIds[file] = uploadId;
     cProgress += 1;

@@ -61,11 +61,17 @@ private:
     /// Runs `call` only while the transfer that was running when it was made still is.
     std::function<void()> InThisTransfer(std::function<void()> call);
     void CheckUploadsDone();
+    /// Counts `file` as stored under `uploadId` once both its upload's answer and a completion message name that id.
+    void Confirm(const std::string& file, const std::string& uploadId);
 
     Transfer running = Transfer::None;
     int generation = 0;
     std::shared_ptr<ServerUser> user;
-    std::set<std::string> awaited;               ///< Files whose upload is under way and not yet confirmed.
-    std::map<std::string, std::string> newIds;   ///< File -> upload id of this backup.
-    std::map<std::string, std::string> fetched;  ///< File -> bytes of this restore.
+    std::set<std::string> awaited;              ///< Files whose upload is under way and not yet confirmed.
+    std::map<std::string, std::string> newIds;  ///< File -> upload id of this backup.
+    /// File -> the id its upload's answer named. A completion message counts only for that id: one left over from
+    /// a backup that was cut off names an older upload of the same file.
+    std::map<std::string, std::string> answered;
+    std::map<std::string, std::set<std::string>> heard;  ///< File -> ids of completion messages not yet answered.
+    std::map<std::string, std::string> fetched;          ///< File -> bytes of this restore.
 };

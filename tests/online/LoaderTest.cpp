@@ -115,16 +115,32 @@ TEST_F(LoaderTest, ABackupWhoseListIsNotStoredKeepsTheOldCopyAndReportsNoSuccess
     EXPECT_THAT(failures[0], testing::HasSubstr("not stored"));
 }
 
-TEST_F(LoaderTest, OnlyAwaitedSaveFilesOfThisBackupCount) {
+TEST_F(LoaderTest, OnlyTheUploadsOfThisBackupCount) {
     WriteSaves();
     StartBackup();
     RunFor(1);
     fake.Push(UploadMessage("../../settings.yaml", "evil"));
     fake.Push(UploadMessage("Evil.binary", "evil"));
-    fake.Push(UploadMessage("StoryData.binary", "s1"));
-    fake.Push(UploadMessage("StoryData.binary", "s2"));  // said twice, counted once
+    // Left over from a backup that was cut off: an older upload of a file this backup is sending.
+    fake.Push(UploadMessage("TowerData.binary", "from-an-earlier-backup"));
+    fake.Push(UploadMessage("StoryData.binary", "new-StoryData.binary"));
+    fake.Push(UploadMessage("StoryData.binary", "new-StoryData.binary"));  // said twice, counted once
     Step(2);
     EXPECT_THAT(progress, ElementsAre(Progress(1, 11)));
+}
+
+TEST_F(LoaderTest, AFileCountsWhicheverOfItsMessageAndItsUploadsAnswerComesFirst) {
+    WriteSaves();
+    fake.Script("xlq_evt_save_data", {json::object(), json()});
+    StartBackup();
+    // Each file's completion message is heard the moment it is posted, before the answer to its post.
+    for (int frame = 0, told = 0; told < 11 && frame < 300; ++frame, Step())
+        for (const auto& posts = fake.SentWith("post"); told < int(posts.size()); ++told)
+            fake.Push(UploadMessage(posts[told].form.at(1).fileName, "new-" + posts[told].form.at(1).fileName), true);
+    Step(2);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), Progress(11, 11));
+    EXPECT_EQ(fake.SentWith("xlq_evt_save_data").at(0).attributes["tower"], "new-TowerData.binary");
 }
 
 TEST_F(LoaderTest, AFailedUploadEndsTheBackupAndItsListenerHearsNothingOfTheNext) {

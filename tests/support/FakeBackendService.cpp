@@ -11,10 +11,11 @@ void FakeBackendService::SetAvailable(bool value) {
     });
 }
 
-void FakeBackendService::Push(Json message) {
-    pending.push_back([this, message] {
+void FakeBackendService::Push(Json message, bool beforeAnswers) {
+    auto deliver = [this, message] {
         for (const auto& listener : std::vector(messageListeners)) listener(message);
-    });
+    };
+    beforeAnswers ? pending.push_front(deliver) : pending.push_back(deliver);
 }
 
 std::vector<FakeBackendService::Sent> FakeBackendService::SentWith(const std::string& key) const {
@@ -77,6 +78,11 @@ void FakeBackendService::GetUploadedFile(std::string uploadId, ReplyCallback cal
 }
 
 void FakeBackendService::PostForm(std::string url, std::vector<FormPart> parts, HttpCallback callback) {
+    // Unless scripted otherwise, a post of a file is answered as the backend does: with its new upload id.
+    if (const auto file = std::ranges::find_if(parts, [](auto& part) { return !part.fileName.empty(); });
+        file != parts.end() && httpResults["post"].empty())
+        ScriptHttp("post",
+                   {.ok = true, .status = 200, .body = Json{{"data", {{"uploadId", "new-" + file->fileName}}}}.dump()});
     AnswerHttp("post", {{"url", url}}, std::move(callback), std::move(parts));
 }
 

@@ -44,8 +44,8 @@ public:
     void ScriptHttp(const std::string& key, HttpResult result) { httpResults[key].push_back(std::move(result)); }
     /// Reports a change of availability at the next delivery.
     void SetAvailable(bool value);
-    /// Pushes a message at the next delivery.
-    void Push(Json message);
+    /// Pushes a message at the next delivery, after the answers waiting for it unless `beforeAnswers`.
+    void Push(Json message, bool beforeAnswers = false);
 
     /// The requests sent with this key, oldest first.
     std::vector<Sent> SentWith(const std::string& key) const;
