@@ -104,13 +104,16 @@ void WritePages(const std::string& sheet, const std::vector<Baked>& sprites, con
     RemovePagesFrom(sheet, pages.size(), folder);
 }
 
-void WriteIndex(const std::string& sheet, const std::string& atlas, const std::vector<Baked>& sprites,
+void WriteIndex(const std::string& sheet, const AtlasDrawings& atlasDrawings, const std::vector<Baked>& sprites,
                 const Packing& packing, const fs::path& file) {
+    const std::string& atlas = atlasDrawings.name;
     YAML::Emitter out;
     out.SetDoublePrecision(7);
     out << YAML::BeginMap << "pages" << YAML::Flow << YAML::BeginSeq;
     for (size_t page = 0; page < packing.pages.size(); ++page) out << PageName(sheet, page);
-    out << YAML::EndSeq << "sprites" << YAML::BeginMap;
+    out << YAML::EndSeq;
+    if (atlasDrawings.resident) out << "resident" << true;
+    out << "sprites" << YAML::BeginMap;
     for (size_t i = 0; i < sprites.size(); ++i) {
         if (sprites[i].atlas != atlas) continue;
         const Sprite& sprite = sprites[i].sprite;
@@ -178,7 +181,7 @@ void BakeSheet(const std::string& sheet, const std::vector<AtlasDrawings>& atlas
     WritePages(sheet, sprites, packing, outputFolder);
     for (const AtlasDrawings& atlas : atlases) {
         if (atlas.name != sheet) RemovePagesFrom(atlas.name, 0, outputFolder);
-        WriteIndex(sheet, atlas.name, sprites, packing, outputFolder / (atlas.name + ".yaml"));
+        WriteIndex(sheet, atlas, sprites, packing, outputFolder / (atlas.name + ".yaml"));
     }
 }
 

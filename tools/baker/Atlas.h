@@ -15,6 +15,8 @@ struct AtlasDrawings {
     bool pagePerDrawing = false;
     /// Bakes shrunk copies of the sprites that the game shows much smaller than baked, beside them.
     bool withMiniatures = false;
+    /// Marks the pages as ones that nearly every screen draws, which the game keeps on the graphics card throughout.
+    bool resident = false;
 };
 
 /// Bakes several atlases onto shared pages `<sheet>-<page>.png`, so that sprites of different atlases that are drawn

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: lanternfall-bake SHEET OUTPUT_FOLDER [--atlas NAME] DRAWING.svg...\n"
                      "  Drawings before any --atlas belong to the atlas SHEET; each --atlas starts another atlas\n"
                      "  whose sprites go onto the same pages. --atlas-by-drawing NAME gives each of that atlas's\n"
-                     "  drawings pages of its own. --miniatures after an atlas bakes shrunk copies of its sprites.\n";
+                     "  drawings pages of its own. --miniatures after an atlas bakes shrunk copies of its sprites;\n"
+                     "  --resident marks its pages as drawn on nearly every screen.\n";
         return 2;
     }
     try {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
                 atlases.push_back({argv[++index], {}, word == "--atlas-by-drawing"});
             else if (word == "--miniatures")
                 atlases.back().withMiniatures = true;
+            else if (word == "--resident")
+                atlases.back().resident = true;
             else
                 atlases.back().drawings.emplace_back(argv[index]);
         }

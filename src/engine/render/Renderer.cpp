@@ -18,8 +18,13 @@ void Renderer::OpenWindow(const WindowOptions& options) {
     FollowWindowSize();
     // The art that a new scene does not draw in its first frames leaves the graphics card, so that scenes do not pile
     // it up. A scene that loads another on top of itself, or shows its controls once its cover is up, draws them a
-    // few frames late; they stay.
-    Scenes::Loaded().Add(this, [this](Scene&, LoadMode) { framesToRelease = ReleaseGraceFrames; });
+    // few frames late; they stay. A scene that replaces the others lets go of their art before its own arrives, so
+    // that the two never take up memory together; what it draws later comes back while its cover is up, and the pages
+    // that nearly every screen draws stay throughout.
+    Scenes::Loaded().Add(this, [this](Scene&, LoadMode mode) {
+        framesToRelease = ReleaseGraceFrames;
+        if (mode == LoadMode::Single) releaseBeforeDrawing = true;
+    });
 }
 
 Image Renderer::Capture() {
@@ -50,6 +55,7 @@ void Renderer::OnInput() {
 void Renderer::OnDraw() {
     if (!window) return;
     Paint();
+    if (std::exchange(releaseBeforeDrawing, false)) window->ReleaseTexturesNotIn(list);
     if (framesToRelease > 0) {
         window->NoteTexturesDrawn(list);
         if (--framesToRelease == 0) window->ReleaseTexturesNotDrawn();

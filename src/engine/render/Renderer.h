@@ -29,6 +29,8 @@ public:
     bool HasWindow() const { return window.has_value(); }
     /// The batches of the frame drawn last.
     int DrawCalls() const { return static_cast<int>(list.batches.size()); }
+    /// How many pictures the window's graphics card holds; 0 without a window.
+    std::size_t TexturesHeld() const { return window ? window->TexturesHeld() : 0; }
     /// The texts that a player can read now, back to front.
     std::vector<std::string> VisibleTexts();
 
@@ -58,7 +60,8 @@ private:
     std::optional<Window> window;
     /// Frames drawn after a scene's load before the art that none of them drew is let go of.
     static constexpr int ReleaseGraceFrames = 60;
-    int framesToRelease = 0;  ///< Counts down from a scene's load; none are due at 0.
+    int framesToRelease = 0;            ///< Counts down from a scene's load; none are due at 0.
+    bool releaseBeforeDrawing = false;  ///< For the first frame after a scene replaced the others.
 };
 
 }  // namespace Engine

@@ -18,8 +18,11 @@ public:
     explicit Atlas(const std::filesystem::path& indexFile) {
         if (!std::filesystem::exists(indexFile)) return;
         const Node index = Content::ParseFile(indexFile);
-        for (const Node& page : index.At("pages").Items())
+        const Node* resident = index.Find("resident");
+        for (const Node& page : index.At("pages").Items()) {
             pages.push_back(&PageAt(indexFile.parent_path() / page.Text()));
+            if (resident && resident->Bool()) pages.back()->KeepOnCard();
+        }
         for (const auto& [name, record] : index.At("sprites").Entries())
             sprites[name.Text()] = Read(name.Text(), record);
     }

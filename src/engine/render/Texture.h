@@ -47,6 +47,9 @@ public:
     void ForgetPixels();
     /// Whether the pixels were let go of once, so that they live on the graphics card and need not stay here.
     bool WasForgotten() const { return forgotten; }
+    /// For a page that nearly every screen draws: once on the graphics card, it stays there.
+    void KeepOnCard() { keptOnCard = true; }
+    bool IsKeptOnCard() const { return keptOnCard; }
 
     /// Never shared by two textures of one process.
     std::uint32_t Id() const { return id; }
@@ -62,6 +65,7 @@ private:
     std::uint32_t id;
     std::uint32_t revision = 1;
     bool forgotten = false;
+    bool keptOnCard = false;
     Changes changes;
 };
 

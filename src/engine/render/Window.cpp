@@ -74,6 +74,8 @@ public:
         SDL_RenderPresent(renderer);
     }
 
+    void ForgetTexturesDrawn() { drawn.clear(); }
+
     void NoteTexturesDrawn(const DrawList& list) {
         for (const DrawList::Batch& batch : list.batches) drawn.insert(batch.texture->Id());
     }
@@ -101,11 +103,14 @@ public:
         drawn.clear();
     }
 
+    std::size_t TexturesHeld() const { return uploads.size(); }
+
 private:
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint32_t revision = 0;
-        bool fromFile = false;  ///< Its pixels can be read again, so the card need not keep it.
+        /// Its pixels can be read again and not every screen draws it, so the card need not keep it.
+        bool fromFile = false;
     };
 
     /// The pages that this list is the first to draw are decoded together.
@@ -164,7 +169,7 @@ private:
         SDL_UpdateTexture(upload.texture, nullptr, image.Pixels().data(), Pitch(image));
         upload.revision = texture.Revision();
         texture.ForgetPixels();
-        upload.fromFile = texture.WasForgotten() && !texture.IsDecoded();
+        upload.fromFile = texture.WasForgotten() && !texture.IsDecoded() && !texture.IsKeptOnCard();
         return upload.texture;
     }
 
@@ -240,6 +245,17 @@ void Window::NoteTexturesDrawn(const DrawList& list) {
 
 void Window::ReleaseTexturesNotDrawn() {
     if (native->card) native->card->ReleaseTexturesNotDrawn();
+}
+
+void Window::ReleaseTexturesNotIn(const DrawList& list) {
+    if (!native->card) return;
+    native->card->ForgetTexturesDrawn();
+    native->card->NoteTexturesDrawn(list);
+    native->card->ReleaseTexturesNotDrawn();
+}
+
+std::size_t Window::TexturesHeld() const {
+    return native->card ? native->card->TexturesHeld() : 0;
 }
 
 void Window::Present(const DrawList& list, Image* copy) {

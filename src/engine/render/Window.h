@@ -37,6 +37,10 @@ public:
     /// Lets the graphics card go of the pictures from files that no list noted since the last call draws; they are
     /// read again when they are next drawn.
     void ReleaseTexturesNotDrawn();
+    /// The same for the pictures that `list` does not draw, whatever was noted before.
+    void ReleaseTexturesNotIn(const DrawList& list);
+    /// How many pictures the graphics card holds; 0 where there is none.
+    std::size_t TexturesHeld() const;
 
 private:
     struct Native;

@@ -44,7 +44,8 @@ private:
 };
 
 /// A camera on a black background, and one baked sprite: "test/flag" is a world unit square with borders of 10,
-/// red and green in its upper half and blue and white in its lower.
+/// red and green in its upper half and blue and white in its lower. "test/blank" and "test/clear", on pages of their
+/// own, are clear, and so is "kept/blank", on a page that nearly every screen draws.
 class RenderTest : public EngineTest {
 protected:
     RenderTest() : EngineTest(Types()) {
@@ -87,10 +88,21 @@ private:
             for (int x = 0; x < 124; ++x) page.At(x, y) = y < 62 ? (x < 62 ? Red : Green) : (x < 62 ? Blue : White);
         std::filesystem::create_directory(folder / "art");
         page.SavePng(folder / "art/test-0.png");
+        Image(8, 8).SavePng(folder / "art/test-1.png");
+        Image(8, 8).SavePng(folder / "art/test-2.png");
         std::ofstream(folder / "art/test.yaml") << R"(
-pages: [test-0.png]
+pages: [test-0.png, test-1.png, test-2.png]
 sprites:
   test/flag: {page: 0, rect: [2, 2, 120, 120], size: [60, 60], pivot: [0.5, 0.5], slice: [10, 10, 10, 10]}
+  test/blank: {page: 1, rect: [0, 0, 8, 8], size: [8, 8], pivot: [0.5, 0.5]}
+  test/clear: {page: 2, rect: [0, 0, 8, 8], size: [8, 8], pivot: [0.5, 0.5]}
+)";
+        Image(8, 8).SavePng(folder / "art/kept-0.png");
+        std::ofstream(folder / "art/kept.yaml") << R"(
+pages: [kept-0.png]
+resident: true
+sprites:
+  kept/blank: {page: 0, rect: [0, 0, 8, 8], size: [8, 8], pivot: [0.5, 0.5]}
 )";
     }
 };

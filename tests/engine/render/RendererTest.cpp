@@ -206,5 +206,33 @@ TEST_F(Rendering, AWindowShowsWhatAnOffscreenCaptureDoes) {
     }
 }
 
+TEST_F(Rendering, AScreenThatReplacesTheOthersLetsGoOfTheirArtBeforeItsOwnArrives) {
+    setenv("SDL_VIDEODRIVER", "offscreen", false);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverMemory;
+#endif
+    TheRenderer().OpenWindow({.width = 320, .height = 180});
+    const auto screen = [&](const std::string& name, const std::string& art) {
+        WriteContent("scenes/" + name, "Camera: {Camera: {background: '#000000'}}\n" + art);
+    };
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) runtime->Step(FRAME, Runtime::Draw::Yes);
+    };
+    screen("Old", "Old: {SpriteView: {sprite: test/blank}}\nMark: {SpriteView: {sprite: kept/blank}}");
+    screen("New", "New: {SpriteView: {sprite: test/clear}}");
+
+    Scenes::Load("Old");
+    draw(2);
+    EXPECT_EQ(TheRenderer().TexturesHeld(), 2u);
+    Scenes::Load("New");  // at the end of the next frame
+    draw(2);
+    // The old page went before the new one came; the page of nearly every screen stays.
+    EXPECT_EQ(TheRenderer().TexturesHeld(), 2u);
+    // A scene loaded on top keeps what the others draw.
+    Scenes::Load("Old", LoadMode::Additive);
+    draw(90);  // well past the frames that a new scene has to draw all it shows
+    EXPECT_EQ(TheRenderer().TexturesHeld(), 3u);
+}
+
 }  // namespace
 }  // namespace Engine
