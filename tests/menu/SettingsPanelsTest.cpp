@@ -80,6 +80,32 @@ TEST_F(SettingsPanels, TheAccountViewFollowsTheSignedInUserAndItsCloudCopy) {
     EXPECT_TRUE(Clickable(std::string(ACCOUNT) + "Cloud/Restore"));
 }
 
+TEST_F(SettingsPanels, AFinishedBackupCanBeRestoredAtOnce) {
+    LogIn();
+    auto& panel = OpenSettings();
+    panel.CheckHasUser();
+    ASSERT_FALSE(Clickable(std::string(ACCOUNT) + "Cloud/Restore"));
+    std::function<void()> accept;
+    ScreenCover::onShowConfirm.Add(
+        this, [&](const std::string&, const std::string&, const auto& yes, const auto&) { accept = yes; });
+    Engine::DataFolder::Write("StoryData.binary", "saved");
+    fake.Script("xlq_evt_save_data", {json::object(), json()});
+    panel.BackupData();
+    ASSERT_TRUE(accept);
+    accept();
+    RunFor(1);
+    for (const auto& post : fake.SentWith("post"))
+        if (post.form.size() == 2)
+            fake.Push({{"type", "UploadComplete"},
+                       {"data",
+                        {{"uploadData",
+                          {{"origFileName", post.form[1].fileName}, {"uploadId", "new-" + post.form[1].fileName}}}}}});
+    Step(3);
+    ASSERT_EQ(fake.CountOf("xlq_evt_save_data"), 1u);
+    ASSERT_EQ(notices.size(), 1u);  // "Backup data successful"
+    EXPECT_TRUE(Clickable(std::string(ACCOUNT) + "Cloud/Restore"));
+}
+
 TEST_F(SettingsPanels, TheRankShowsOnceTheArenaKnowsIt) {
     const struct {
         int rank, highest;

@@ -117,6 +117,7 @@ void SettingPanelController::OnBackupProgress(int current, int max) {
     if (current != max) return;
     CancelCalls("DisableScreenCover");
     ScreenCover::EnableProcessCover(false);
+    CheckHasUser();  // the copy just made can be restored at once
     ScreenCover::ShowNotify("", "Backup data successful");
 }
 
