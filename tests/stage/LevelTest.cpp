@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/CameraFollow.h"
 #include "stage/level/Level.h"
 #include "stage/level/LevelFile.h"
 
@@ -65,6 +66,23 @@ pieces:
     ball->GetTransform().SetPosition({0, 2});
     RunFor(1.5f);
     EXPECT_NEAR(ball->GetTransform().Position().y, 0, 0.05f);
+}
+
+TEST_F(Levels, TheViewReachesIntoAWallThatClosesTheLevelAndStopsAtAnOpenEnd) {
+    WriteContent("levels/Hall", R"(theme: Plain
+rows:
+  - "#     "
+  - "# @   "
+  - "######"
+)");
+    WriteContent("scenes/Hall", "Camera: {Camera: {}, CameraFollow: {}}\nLevel: {Level: {level: Hall}}");
+    Scenes::Load("Hall");
+    Step(2);
+    const auto level = Scenes::FindComponent<Level>()->Bounds();
+    const auto view = Scenes::FindComponent<CameraFollow>()->Bounds();
+    ASSERT_TRUE(view);
+    EXPECT_FLOAT_EQ(view->min.x, level.min.x - 5) << "a hero at the wall stays clear of the buttons at the side";
+    EXPECT_FLOAT_EQ(view->max.x, level.max.x) << "beyond an open end there is nothing to stand on";
 }
 
 TEST_F(Levels, AMistakeNamesTheFileAndLine) {

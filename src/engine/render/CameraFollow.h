@@ -29,6 +29,7 @@ public:
 
     /// The part of the world that may be seen. Where it is smaller than the view, it is centred.
     void SetBounds(std::optional<Rect> value) { bounds = value; }
+    std::optional<Rect> Bounds() const { return bounds; }
     /// Jumps to the targets later in this frame, instead of gliding.
     void Snap() { lastGoal.reset(); }
 

@@ -20,6 +20,9 @@ using Engine::Vec2;
 constexpr float GROUND_BEYOND = 24;
 /// Units of sky that the camera may show above the picture's top row.
 constexpr float SKY_ABOVE = 2;
+/// How far the view reaches into a wall that closes a level from its top to its bottom, so that a hero standing at
+/// the wall is not hidden under the buttons along the screen's sides.
+constexpr float INTO_CLOSING_WALL = 5;
 
 /// Drawing order within the Terrain layer, back to front.
 enum ArtOrder { EarthOrder, TopSoilOrder, SideOrder, UndersideOrder, RimOrder, CapOrder };
@@ -83,6 +86,14 @@ void Level::OnCreated() {
         Engine::Rect view = Bounds();
         view.min.y -= 1;
         view.max.y += SKY_ABOVE;
+        const auto& cells = file->Grid().Ground();
+        const auto closed = [&cells](int x) {
+            for (int y = 0; y < cells.Height(); ++y)
+                if (!cells.IsSolid(x, y)) return false;
+            return true;
+        };
+        if (closed(0)) view.min.x -= INTO_CLOSING_WALL;
+        if (closed(cells.Width() - 1)) view.max.x += INTO_CLOSING_WALL;
         camera->SetBounds(view);
     }
 }
