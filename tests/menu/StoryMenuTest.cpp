@@ -42,7 +42,7 @@ TEST_F(StoryPage, ANewPlayerSeesTheChaptersAndOnlyTheFirstStageOpen) {
         EXPECT_EQ(Menu().MissionButton(stage)->Status(), MissionStatus::Lock) << "stage " << stage;
 
     Menu().SelectMission(2);
-    EXPECT_EQ(toasts, std::vector<std::string>{"Meet the previous stage's requirements first"});
+    EXPECT_EQ(toasts, std::vector<std::string>{"Win the previous stage first"});
     EXPECT_EQ(Config().MissionId(), 1);
 }
 

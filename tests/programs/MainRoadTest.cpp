@@ -11,7 +11,7 @@ expect text "3/36"
 tap "Chapter 1"
 tap "MenuRoot/StoryModePanel/Stages/Map/Grid/Stage 2"
 expect text "Stage 1-2"
-expect no text "Meet the previous stage's requirements first"
+expect no text "Win the previous stage first"
 tap "Play"
 until scene Gameplay 10
 )drive";

@@ -22,6 +22,16 @@ namespace {
 constexpr int MinimumWidth = 480;
 constexpr int MinimumHeight = 270;
 
+/// The size asked for, shrunk with its shape kept where it would not fit on the display: a window larger than the
+/// screen would hide the controls along its edges.
+std::pair<int, int> FitOnDisplay(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+    return {std::max(MinimumWidth, static_cast<int>(width * scale)),
+            std::max(MinimumHeight, static_cast<int>(height * scale))};
+}
+
 template <auto Destroy>
 struct Deleter {
     void operator()(auto* object) const { Destroy(object); }
@@ -203,9 +213,10 @@ Window::Window(const WindowOptions& options) : native(std::make_unique<Native>()
     // later ones come from the heap and stay there once freed; a fixed size hands each back to the system.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const auto [width, height] = FitOnDisplay(options.width, options.height);
     const auto open = [&](Uint32 extraFlags) {
         native->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              options.width, options.height, flags | extraFlags));
+                                              width, height, flags | extraFlags));
         return native->window != nullptr;
     };
 

@@ -148,7 +148,7 @@ void StoryModeController::SelectMission(int missionId, BtnStoryMission* button) 
         return;
     }
     if (!IsStageAvaiable(missionId)) {
-        ScreenCover::ShowToast("Meet the previous stage's requirements first");
+        ScreenCover::ShowToast("Win the previous stage first");
         return;
     }
     Config().SetMissionId(missionId);

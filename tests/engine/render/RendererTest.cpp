@@ -206,6 +206,17 @@ TEST_F(Rendering, AWindowShowsWhatAnOffscreenCaptureDoes) {
     }
 }
 
+TEST_F(Rendering, AWindowTooLargeForTheDisplayShrinksToFitItAndKeepsItsShape) {
+    setenv("SDL_VIDEODRIVER", "offscreen", false);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverMemory;
+#endif
+    TheRenderer().OpenWindow({.width = 4000, .height = 2250, .software = true});
+    const Vec2 size = Screen::PixelSize();
+    EXPECT_LT(size.x, 4000);
+    EXPECT_NEAR(size.x / size.y, 16.0f / 9, 0.01f);
+}
+
 TEST_F(Rendering, AScreenThatReplacesTheOthersLetsGoOfTheirArtBeforeItsOwnArrives) {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
 #if defined(__SANITIZE_ADDRESS__)
