@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/EventDispatcher.h"
+#include "core/input/ApplicationHandler.h"
 #include "core/sound/SoundManager.h"
 #include "data/player/UserManager.h"
 #include "engine/platform/DataFolder.h"
@@ -226,6 +227,14 @@ TEST_F(SettingsPanels, RatingFiveStarsOpensTheStoreAndAnyAnswerButLaterIsFinal) 
     EXPECT_FALSE(IsShown(panel.Owner(), "Panel/Stars/S5/Lit"));
     panel.Later();
     EXPECT_FALSE(Data().UserManager().IsRated()) << "later stores nothing";
+    // The back key says "later" and leaves the screen behind the question as it was.
+    OpenSettings();
+    rate(4);
+    ApplicationHandler::InvokeBack();
+    Step();
+    EXPECT_FALSE(panel.Owner().IsActive());
+    EXPECT_TRUE(Settings().IsActive());
+    EXPECT_FALSE(Data().UserManager().IsRated());
 
     rate(4);
     panel.GoRate();

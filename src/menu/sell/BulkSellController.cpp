@@ -119,8 +119,10 @@ void BulkSellController::SellClick() {
     if (listItemSelected.empty()) return ScreenCover::ShowToast("Nothing to sell: switch on a tier and a kind.");
     ScreenCover::ShowConfirm(
         "Confirm",
-        fmt::format("Do you really want to sell these {} pieces for {} coins?", listItemSelected.size(),
-                    UI::AmountText(salePrice.Value())),
+        listItemSelected.size() == 1
+            ? fmt::format("Do you really want to sell this piece for {} coins?", UI::AmountText(salePrice.Value()))
+            : fmt::format("Do you really want to sell these {} pieces for {} coins?", listItemSelected.size(),
+                          UI::AmountText(salePrice.Value())),
         [self = Engine::Ref<BulkSellController>(this)] {
             if (self) self->BulkSell();
         },

@@ -4,6 +4,7 @@
 
 #include "core/AppSettings.h"
 #include "core/covers/ScreenCover.h"
+#include "core/input/ApplicationHandler.h"
 #include "data/DataManager.h"
 #include "data/player/UserManager.h"
 #include "engine/content/Fields.h"
@@ -37,6 +38,12 @@ void RatePanel::OnEnabled() {
     slider->SetValueSilently(0);
     for (const auto& star : points) star->SetActive(false);
     SetPoint(0);
+    // The back key answers "later", instead of closing the screen behind the question.
+    ApplicationHandler::AddBackPressListenner(
+        [self = Engine::Ref<RatePanel>(this)] {
+            if (self) self->Later();
+        },
+        Owner());
 }
 
 void RatePanel::SetPoint(int value) {

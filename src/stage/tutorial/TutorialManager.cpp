@@ -42,7 +42,7 @@ constexpr Line DIALOGUE[] = {
     {"", 0.5f},
     {"The Warlord who sent the raiders has woken.\n\nOnly you can stop him now.", 3},
     {"", 1},
-    {"Let us start with the first steps.", 3},
+    {"Let us start with the first steps..", 3},
     {"...before a truly hard road.", 3},
     {"", 1},
     {"Take care of yourself!", 2},
