@@ -204,7 +204,7 @@ TEST_F(GearScreen, TheCountAndTheStatsFollowEveryChange) {
     EXPECT_EQ(bag.WeightText(), "0/36");
 }
 
-TEST_F(GearScreen, PercentStatsReadAsPercentages) {
+TEST_F(GearScreen, PercentStatsReadAsPercentagesAndACardNamesEveryStatOfItsPiece) {
     const struct {
         AttributeStat stat;
         const char* text;
@@ -222,9 +222,11 @@ TEST_F(GearScreen, PercentStatsReadAsPercentages) {
     Stock().GainGearItem(piece);
     Open();
     Screen().ShowUnEquipedGearItem(piece);
+    // The jerkin's second stat of its design comes first, then the rolled one: all that wearing it adds.
     const auto& rows = Screen().NotEquipedDetail().BonusStats();
-    EXPECT_EQ(rows[0]->Value(), "+ 10%");
-    EXPECT_FALSE(rows[1]->Owner().IsActiveSelf());
+    EXPECT_EQ(rows[0]->Value(), "+ 800");
+    EXPECT_EQ(rows[1]->Value(), "+ 10%");
+    EXPECT_FALSE(rows[2]->Owner().IsActiveSelf());
 }
 
 TEST_F(GearScreen, ACardComparesItsMainStatWithTheWornPiece) {

@@ -75,11 +75,14 @@ void GearItemDetailPanel::ShowGearDetail(Data::GearItem gear, bool isEquip, int 
     }
     mainStatTxt->ShowStat(StatName(main.attributeType), StatText(main) + suffix, difference);
 
+    // Below it, everything else that wearing the piece adds: the rest of its design's stats, then its rolled ones.
+    auto others = BaseStatsAtLevel(item, item.level);
+    if (!others.empty()) others.erase(others.begin());
+    others.insert(others.end(), item.AttributeStats().begin(), item.AttributeStats().end());
     for (const auto& row : bonusStatsTxt) row->Owner().SetActive(false);
-    const auto& bonus = item.AttributeStats();
-    for (std::size_t index = 0; index < bonus.size() && index < bonusStatsTxt.size(); ++index) {
+    for (std::size_t index = 0; index < others.size() && index < bonusStatsTxt.size(); ++index) {
         bonusStatsTxt[index]->Owner().SetActive(true);
-        bonusStatsTxt[index]->ShowStat(StatName(bonus[index].attributeType), StatText(bonus[index]), 0);
+        bonusStatsTxt[index]->ShowStat(StatName(others[index].attributeType), StatText(others[index]), 0);
     }
     SetViewByStatus(isEquip);
 }

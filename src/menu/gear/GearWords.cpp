@@ -63,9 +63,13 @@ std::string StatText(const AttributeStat& stat) {
 }
 
 AttributeStat MainStatAtLevel(const Data::GearItemData& gear, int level) {
-    const auto& design = ConfigAssetRegistry::ItemDatabase()->GetGearTemplateById(gear.gearItemId);
-    const auto stats = Data::GearTemplate::GetGearBaseStatsAtLevel(design.BaseGearStats(), level);
+    const auto stats = BaseStatsAtLevel(gear, level);
     return stats.empty() ? AttributeStat{} : stats.front();
+}
+
+std::vector<AttributeStat> BaseStatsAtLevel(const Data::GearItemData& gear, int level) {
+    const auto& design = ConfigAssetRegistry::ItemDatabase()->GetGearTemplateById(gear.gearItemId);
+    return Data::GearTemplate::GetGearBaseStatsAtLevel(design.BaseGearStats(), level);
 }
 
 }  // namespace XLQ::Entry::Gear

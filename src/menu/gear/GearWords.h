@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/items/GearItemData.h"
 #include "data/items/GearKinds.h"
@@ -32,5 +33,7 @@ std::string StatText(const AttributeStat& stat);
 /// The first stat of the piece's design at `level`: the one that gear is compared by. None for a design without
 /// stats, which reads as 0 of Attack.
 AttributeStat MainStatAtLevel(const Data::GearItemData& gear, int level);
+/// Every stat of the piece's design at `level`, the main one first.
+std::vector<AttributeStat> BaseStatsAtLevel(const Data::GearItemData& gear, int level);
 
 }  // namespace XLQ::Entry::Gear
