@@ -81,7 +81,7 @@ expect text "Blood Moon Warden"
 tap MenuRoot/MainMenu/SaleBanner/banner_view/banner_mask/banner_item
 tap MenuRoot/CostumeSalePackagePanel/Panel/Buy
 tap "Yes"
-until text "The offer is yours!"
+until text "The Moonlit Warden costume is yours!"
 )drive");
     ASSERT_EQ(buy.status, 0) << buy.errors;
 

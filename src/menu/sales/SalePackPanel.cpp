@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/widgets/AssetSlotView.h"
 #include "data/DataManager.h"
+#include "data/heroes/HeroConfig.h"
 #include "data/heroes/HeroDataManager.h"
 #include "data/heroes/SkinCharacterCollection.h"
 #include "data/heroes/SkinCharacterDataManager.h"
@@ -106,7 +107,12 @@ void SalePackPanel::OnConfirmPurchase() {
     if (!listReward.empty()) resources.GainAssets(listReward, true, true);
     ScreenCover::ShowClaimRewardsPanel(listReward, false);
     SoundManager::Instance().PlaySfxGameplay(SfxGameplay::Gold_impact);
-    ScreenCover::ShowToast("The offer is yours!");
+    // The panel shows what went into the bag; the toast names what joined the heroes.
+    const auto* costume = ConfigAssetRegistry::CostumeCharacterCollection()->GetCostumeConfigById(heroId, costumeId);
+    const std::string costumeName = costume ? costume->CostumeName() : "new";
+    ScreenCover::ShowToast(includesHero ? fmt::format("{} joins you, in the {} costume!",
+                                                      Data::HeroConfig::Of(heroId).HeroName(), costumeName)
+                                        : fmt::format("The {} costume is yours!", costumeName));
     if (const auto root = EntryController::Instance())
         if (const auto banner = root->MainMenuController().Owner().GetComponentInChildren<SaleBannerManager>(true))
             banner->CheckAvailableBanners();
