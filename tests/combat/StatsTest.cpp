@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -83,6 +84,27 @@ TEST_F(DamageIntake, AHitTakesHealthTellsOfItAndShowsItsNumber) {
     EXPECT_EQ(Texts().size(), 4u) << "each hit shows a text of its own";
     RunFor(0.85f);
     EXPECT_TRUE(Texts().empty()) << "texts vanish after 0.8 s";
+}
+
+TEST_F(DamageIntake, NumbersThatFollowCloseOnEachOtherStandAboveOneAnother) {
+    const auto heights = [] {
+        std::vector<float> shown;
+        for (const auto& text : Scenes::FindComponents<CombatTextLog>())
+            if (text->Owner().IsActive()) shown.push_back(text->GetTransform().Position().y);
+        std::ranges::sort(shown);
+        return shown;
+    };
+    stats->GetDamaged(Hit(5));
+    stats->GetDamaged(Hit(5));
+    const auto pair = heights();
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_NEAR(pair[0], unit->CharacterBody().HeadPosition().y, 1e-4f);
+    EXPECT_NEAR(pair[1] - pair[0], 0.5f, 1e-4f);
+    RunFor(0.85f);
+    stats->GetDamaged(Hit(5));
+    const auto alone = heights();
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_NEAR(alone[0], unit->CharacterBody().HeadPosition().y, 1e-4f) << "a later number starts over the head";
 }
 
 TEST_F(DamageIntake, CriticalHitsInTheThousandsShowWhole) {

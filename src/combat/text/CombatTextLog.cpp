@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
+
 #include "combat/unit/CharacterBody.h"
 #include "combat/unit/CharacterComponenManager.h"
 #include "core/config/GameStatic.h"
@@ -9,6 +12,7 @@
 #include "engine/animation/NameHash.h"
 #include "engine/content/Fields.h"
 #include "engine/render/TextView.h"
+#include "engine/time/Time.h"
 
 namespace XLQ::Combat {
 
@@ -17,6 +21,34 @@ namespace {
 /// The formats hold "{0}", which fmt reads as its first argument.
 std::string Format(std::string_view format, long long value) {
     return fmt::format(fmt::runtime(format), value);
+}
+
+/// Where the last few numbers rose from, so that one that follows close on another at the same spot (two coins, a
+/// quick pair of blows) stands above it instead of on it.
+struct Placed {
+    Engine::Vec2 position;
+    double time = -1e9;
+};
+std::array<Placed, 8> recent;
+std::size_t nextPlace = 0;
+constexpr double STACK_SECONDS = 0.35;
+constexpr float STACK_STEP = 0.5f;
+
+Engine::Vec2 ClearOfRecent(Engine::Vec2 position) {
+    const double now = Engine::Time::Now();
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Placed& placed : recent) {
+            if (now - placed.time > STACK_SECONDS || now < placed.time) continue;
+            if (std::abs(placed.position.x - position.x) < 1.5f && std::abs(placed.position.y - position.y) < 0.4f) {
+                position.y = placed.position.y + STACK_STEP;
+                moved = true;
+            }
+        }
+    }
+    recent[nextPlace] = {position, now};
+    nextPlace = (nextPlace + 1) % recent.size();
+    return position;
 }
 
 }  // namespace
@@ -62,7 +94,7 @@ void CombatTextLog::LogLoot(int value, Engine::Vec2 position) {
 
 void CombatTextLog::Show(Engine::Vec2 position, std::string text, const Engine::TextStyle& font,
                          std::string_view trigger) {
-    GetTransform().SetPosition(position);
+    GetTransform().SetPosition(ClearOfRecent(position));
     Owner().SetActive(true);
     textLog->SetText(text);
     textLog->SetStyle(font);
