@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "core/util/ResourcePath.h"
 #include "data/heroes/HeroConfig.h"
 #include "data/stats/HeroAttributeSet.h"
+#include "data/weapons/WeaponCollection.h"
 #include "engine/content/Template.h"
 #include "engine/platform/Log.h"
 #include "engine/render/CameraFollow.h"
@@ -92,6 +94,14 @@ void GameplayController::InitBtnSwitchWeapon() {
         if (shown) {
             const bool canSwitch = loadout.listEquipedWeapon.size() > 1;
             btnSwitchWeapon->SetInteractableState(canSwitch);
+            // Until a second weapon is worn, the button shows the hero's other kind, the one it waits for; once one
+            // is, the hero's gear names the next weapon.
+            const auto& kinds = heroConfig->UsableWeaponTypes();
+            const auto held =
+                loadout.listEquipedWeapon.empty() ? kinds.front() : loadout.listEquipedWeapon.front().weaponType;
+            if (const auto other = std::ranges::find_if(kinds, [held](auto kind) { return kind != held; });
+                !canSwitch && other != kinds.end())
+                btnSwitchWeapon->ShowWeaponIcon(ConfigAssetRegistry::WeaponCollection()->GetWeaponTypeIcon(*other));
             btnSwitchWeapon->ListenToOnClickEvent(Engine::Handler<>(this, [this, canSwitch] {
                 if (!hero) return;
                 if (canSwitch)

@@ -3,13 +3,16 @@
 #include <set>
 
 #include "combat/IImpactableObject.h"
+#include "core/config/ConfigAssetRegistry.h"
 #include "data/DataManager.h"
+#include "data/weapons/WeaponCollection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 #include "hero/HeroComponentManager.h"
 #include "stage/DefinedImpactableObject.h"
 #include "stage/GameplayModel.h"
@@ -338,6 +341,16 @@ TEST_F(StageStart, TheWeaponButtonFadesAndExplainsItselfUntilASecondWeaponIsWorn
         button->GetComponent<Button>()->onClick.Raise();
         EXPECT_EQ(bool(Scenes::Find("Stage/Hud/WeaponNote")), weapons == 1) << weapons;
     }
+    // Kata with her claws alone: the faded button shows the twin swords that she waits for.
+    auto kata = XLQ::Data::DataManager::Instance().GetPlayerHeroAttributeSet(1);
+    kata.listEquipedWeapon = {{WeaponType::Claw, 0, 1, 1}};
+    Config().SetPlayerHeroAttributeSet(kata);
+    Scenes::Load("Gameplay");
+    RunFor(0.9f);
+    const auto icon = Scenes::Find("Stage/Hud/SwitchWeapon/Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<UiImage>()->GetSprite(),
+              ConfigAssetRegistry::WeaponCollection()->GetWeaponTypeIcon(WeaponType::TSwords));
 }
 
 TEST_F(StageStart, TheStoryClockCountsFromTwoSecondsAfterTheStart) {
