@@ -39,7 +39,7 @@ AdsState& State() {
 void HearBackKey(const Ref<Ad>& ad) {
     const auto view = ad ? ad->View() : nullptr;
     if (!view) return;
-    ApplicationHandler::AddBackPressListenner(
+    ApplicationHandler::AddOverEveryScreen(
         [view] {
             if (const auto frame = view->GetComponentInChildren<Services::Ads::AdView>()) frame->CloseIfAllowed();
         },

@@ -62,6 +62,22 @@ TEST_F(BackKey, DropsTheEntriesOfHiddenOrDestroyedScreensOnTheWayDown) {
     EXPECT_EQ(ApplicationHandler::StackCount(), 1);
 }
 
+TEST_F(BackKey, SomethingOverEveryScreenKeepsItsEntryWhileTheScreensBeneathClearTheirs) {
+    const auto ad = SceneObject::Create("Ad");
+    ad->KeepAcrossScenes();
+    ApplicationHandler::AddOverEveryScreen([this] { trace += "Ad "; }, *ad);
+    Screen("Pause");
+    ApplicationHandler::ClearStack();  // a result screen opens under the ad
+    Screen("Result", true);
+    ApplicationHandler::ClearStack();
+    EXPECT_EQ(ApplicationHandler::StackCount(), 1);
+    Press();
+    EXPECT_EQ(trace, "Ad ");
+    ad->SetActive(false);
+    ApplicationHandler::ClearStack();
+    EXPECT_EQ(ApplicationHandler::StackCount(), 0) << "once it is gone, so is its entry";
+}
+
 TEST_F(BackKey, AHiddenBottomScreenRunsNothingAndAnEmptyStackIsFine) {
     Press();
     Screen("Quit", false);

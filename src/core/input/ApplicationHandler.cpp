@@ -31,8 +31,13 @@ void ApplicationHandler::AddBackPressListenner(std::function<void()> action, Sce
     State().stackActionOnBack.push_back({std::move(action), &objectCaller});
 }
 
+void ApplicationHandler::AddOverEveryScreen(std::function<void()> action, SceneObject& objectCaller) {
+    State().stackActionOnBack.push_back({std::move(action), &objectCaller, true});
+}
+
 void ApplicationHandler::ClearStack() {
-    State().stackActionOnBack.clear();
+    std::erase_if(State().stackActionOnBack,
+                  [](const BackStruct& entry) { return !entry.overEveryScreen || !IsShown(entry.listener); });
 }
 
 void ApplicationHandler::InvokeBack() {

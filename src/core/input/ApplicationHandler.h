@@ -13,6 +13,7 @@
 struct BackStruct {
     std::function<void()> act;
     Engine::Ref<Engine::SceneObject> listener;
+    bool overEveryScreen = false;  ///< Outlives ClearStack while its object shows, as an ad over the screens does.
 };
 
 /// Makes the back key (Escape) close the top-most open screen. Every screen that should answer it pushes its close
@@ -25,6 +26,9 @@ struct BackStruct {
 class ApplicationHandler final : public Engine::Component {
 public:
     static void AddBackPressListenner(std::function<void()> action, Engine::SceneObject& objectCaller);
+    /// For something shown over every screen: its entry stays through ClearStack as long as it shows, since the
+    /// screens that open beneath it empty the stack for themselves.
+    static void AddOverEveryScreen(std::function<void()> action, Engine::SceneObject& objectCaller);
     /// The stage's result views call this as they open.
     static void ClearStack();
     /// Does what a press of the back key does, whether or not the key is allowed now (the on-screen back button).
