@@ -37,3 +37,42 @@ TEST(TrainingRivals, FillAGroupWithLoadoutsThatTheGameCanSpawn) {
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(TrainingRivals, ANewGroupsRivalsAreAboutAsTrainedAsThePlayerWhoseJoiningMakesIt) {
+    const struct {
+        int playerLevel, lowest, highest;  // property levels, the rivals' from lowest to highest
+    } cases[] = {{2, 0, 7}, {10, 6, 15}, {20, 14, 19}};
+    for (const auto& [playerLevel, lowest, highest] : cases) {
+        const auto folder = std::filesystem::temp_directory_path() / ("rivals-" + RandomToken(6));
+        std::filesystem::create_directories(folder);
+        {
+            ServerOptions options;
+            options.database = folder / "backend.db";
+            options.lightPassphraseHashing = true;
+            Accounts accounts(options);
+            const auto social = accounts.SocialLogin({{"name", "Mira"}, {"passphrase", "moth lantern"}}).body["data"];
+            accounts.Register({{"userName", social["userid"]}, {"password", social["token"]}});
+            const std::string session =
+                accounts.Authenticate({{"userName", social["userid"]}, {"password", social["token"]}})
+                    .body["data"]["session"];
+            Json levels = Json::array();
+            for (int property = 0; property < 6; ++property)
+                levels.push_back({{"baseStatProperty", property}, {"level", playerLevel}});
+            const Json hero{{"heroId", 0}, {"baseStatsLevel", levels}};
+            accounts.Event(session, {{"eventKey", "set_my_hero"}, {"attributes", {{"data", hero.dump()}}}});
+            accounts.Event(session, {{"eventKey", "joinSeason"}});
+        }
+        Database db(folder / "backend.db");
+        const auto rivals = db.Query("SELECT hero FROM entries WHERE rival = 1");
+        ASSERT_EQ(rivals.size(), 29u);
+        for (const auto& row : rivals) {
+            const auto set = XLQ::HeroAttributeSet::FromJson(AsText(row[0]));
+            ASSERT_TRUE(set);
+            for (const auto& level : set->baseStatsLevel) {
+                EXPECT_GE(level.level, lowest) << "a player at " << playerLevel;
+                EXPECT_LE(level.level, highest) << "a player at " << playerLevel;
+            }
+        }
+        std::filesystem::remove_all(folder);
+    }
+}

@@ -67,7 +67,8 @@ private:
     void RollSeasons();
     std::int64_t CurrentSeasonId();
     void EnsureEntry(const User& user, std::int64_t season);
-    void FillGroup(std::int64_t season, const std::string& group);
+    /// Training rivals up to a full group, of strengths within two of `strengthAround`.
+    void FillGroup(std::int64_t season, const std::string& group, int strengthAround);
     Json RankInfo(const User& user);
 
     ServerOptions options;

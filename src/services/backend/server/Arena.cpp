@@ -83,6 +83,21 @@ std::string RivalLoadout(int number, int strength) {
     return set.dump();
 }
 
+/// How strong a new group's training rivals are, 0 to 9: about half the mean property level of the player whose
+/// joining makes the group, so that a fresh hero meets rivals it can beat and a trained one rivals worth beating.
+int RivalStrengthFor(const std::string& heroJson) {
+    const Json hero = Json::parse(heroJson, nullptr, false);
+    const auto levels = hero.is_object() ? hero.find("baseStatsLevel") : hero.end();
+    if (levels == hero.end() || !levels->is_array()) return 0;
+    int sum = 0, count = 0;
+    for (const auto& entry : *levels)
+        if (entry.is_object() && entry.contains("level") && entry["level"].is_number_integer()) {
+            sum += std::clamp(entry["level"].get<int>(), 0, 200);
+            ++count;
+        }
+    return count == 0 ? 0 : std::clamp(sum / count / 2, 0, 9);
+}
+
 }  // namespace
 
 void Accounts::CreateArenaTables() {
@@ -150,7 +165,7 @@ void Accounts::RollSeasons() {
     }
 }
 
-void Accounts::FillGroup(std::int64_t season, const std::string& group) {
+void Accounts::FillGroup(std::int64_t season, const std::string& group, int strengthAround) {
     const auto count = db.Query(
         "SELECT COUNT(*), (SELECT COUNT(*) FROM entries WHERE season = ? AND rival = 1) "
         "FROM entries WHERE season = ? AND grp = ?",
@@ -160,7 +175,7 @@ void Accounts::FillGroup(std::int64_t season, const std::string& group) {
     std::mt19937 random(std::uint32_t(season * 7919 + number));
     while (members < GROUP_SIZE) {
         ++number;
-        const int strength = int(random() % 10);
+        const int strength = std::clamp(strengthAround - 2 + int(random() % 5), 0, 9);
         db.Run(
             "INSERT INTO entries (season, member, grp, name, rival, score, strings, times, hero, rank) VALUES "
             "(?, ?, ?, ?, 1, ?, 0, 0, ?, ?)",
@@ -194,7 +209,7 @@ void Accounts::EnsureEntry(const User& user, std::int64_t season) {
             {season, user.id, group, name, std::int64_t(BATTLES_PER_SEASON), hero,
              std::max<std::int64_t>(0, AsInt(own.at(0)[2]))});
         db.Run("UPDATE users SET rank = MAX(rank, 0), maxrank = MAX(maxrank, 0) WHERE id = ?", {user.id});
-        FillGroup(season, group);
+        FillGroup(season, group, RivalStrengthFor(hero));
     });
 }
 
