@@ -1,6 +1,7 @@
 // The controller's end of a stage: what is decided and saved per mode, and the result panel that follows.
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -186,10 +187,11 @@ void GameplayController::ShowPvPStatChanged(bool isPlayerWin) {
         season.SetScore(Data::Amounts::Add(lastPoint, change));
         season.SetWinStreak(Data::Amounts::Add(streak, 1));
     } else {
-        // The backend keeps the score of record; the client shows the loss but keeps its own numbers.
+        // The backend keeps the score of record, which never falls below 0; the client shows the loss as the backend
+        // will count it but keeps its own numbers.
         const int change = Online::PvpRankingConfig::GetMinusScore();
         if (const auto panel = LoseView()) {
-            panel->ShowPointChange(lastPoint, Data::Amounts::Add(lastPoint, change));
+            panel->ShowPointChange(lastPoint, std::max(0, Data::Amounts::Add(lastPoint, change)));
             panel->ShowRankChange(lastRank, season.LocalUpdateNewPlayerRank(change));
             panel->ShowReward(&rewards);
         }

@@ -83,4 +83,13 @@ TEST_F(ArenaResult, ALossShowsTenPointsLessAndKeepsTheClientsOwnNumbers) {
     EXPECT_EQ(sent[0].attributes["result"], "lose");
 }
 
+TEST_F(ArenaResult, ALossNeverShowsPointsBelowNothing) {
+    PvpDataManager::Instance().SetScore(5);
+    End(false);
+    const auto panel = Engine::Scenes::FindComponent<XLQ::Gameplay::LosePanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(Shown(panel->Owner(), "Panel/Points/Last"), "5");
+    EXPECT_EQ(Shown(panel->Owner(), "Panel/Points/New"), "0") << "as the backend counts it";
+}
+
 }  // namespace
