@@ -115,6 +115,11 @@ void SocialSignInDialog::OnStarted() {
     ApplicationHandler::AddBackPressListenner([this] { OnCancel(); }, Owner());
     passphraseField->SetMasked(true);
     nameField->Focus();
+    // Enter goes from the name to the passphrase, and from there signs in as the button does.
+    nameField->onSubmit.Add(this, [this](const std::string&) { passphraseField->Focus(); });
+    passphraseField->onSubmit.Add(this, [this](const std::string&) {
+        if (btnSubmit->IsInteractable()) OnSubmit();
+    });
 }
 
 void SocialSignInDialog::OnSubmit() {

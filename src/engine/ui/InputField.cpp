@@ -75,6 +75,7 @@ void InputField::Focus() {
     if (focused) return;
     GetSystem<UiInput>().onPress.Raise(Owner());  // Takes the keyboard from any other field.
     focused = true;
+    focusedThisFrame = true;
     ShowText();
 }
 
@@ -94,12 +95,17 @@ void InputField::OnCreated() {
 }
 
 void InputField::OnFrame(float) {
+    const bool arrived = std::exchange(focusedThisFrame, false);
     if (!focused) return;
     const Input& input = GetSystem<Input>();
     const bool listening = GetSystem<UiInput>().IsEnabled();
     if (listening) Edit(input);
     ShowCaret();
-    if (!IsInteractable() || (listening && input.WentDown(Key::Enter))) Unfocus();
+    if (!IsInteractable()) return Unfocus();
+    if (listening && !arrived && input.WentDown(Key::Enter)) {
+        Unfocus();
+        onSubmit.Raise(text);
+    }
 }
 
 void InputField::OnPointerDown(const Pointer& pointer) {

@@ -31,6 +31,8 @@ public:
     void Unfocus();
 
     Event<const std::string&> onChanged, onEndEdit;
+    /// After onEndEdit, when Enter ended the edit: the player means to go on.
+    Event<const std::string&> onSubmit;
 
 private:
     void OnCreated() override;
@@ -53,7 +55,8 @@ private:
     Ref<SceneObject> placeholder, focusLook;
 
     bool focused = false;
-    std::size_t cursor = 0;  ///< The byte of `text` that the caret stands before.
+    bool focusedThisFrame = false;  ///< The key that moved the focus here is not this field's to act on.
+    std::size_t cursor = 0;         ///< The byte of `text` that the caret stands before.
     double blinkStart = 0;
 };
 
